@@ -1,0 +1,16 @@
+// Mimzel10, the fullest edition: the game of game/ as it stands.
+#pragma once
+
+#include <memory>
+
+#include "toolkit/Program.h"
+
+namespace tk {
+class Host;
+}
+
+namespace editions {
+
+std::unique_ptr<tk::Program> makeMimzel10(tk::Host& host);
+
+} // namespace editions

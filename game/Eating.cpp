@@ -1,0 +1,74 @@
+// Eating: the chosen food empties beside the pet, one frame a second, then the pet walks on.
+#include "game/Form1.h"
+
+#include <string_view>
+
+namespace game {
+
+namespace {
+
+struct Food {
+    std::string_view kind;
+    const char* pictures; // the food's pictures are <pictures>1.bmp to <pictures>4.bmp
+    bool drink;           // the bottle: the pet drinks from frame 2 on
+    int lastFrame;        // the frame that ends the meal
+};
+
+constexpr Food kFoods[] = {
+    {"K", "fk_", false, 9},
+    {"C", "fc_", false, 9},
+    {"B", "fb_", true, 10},
+};
+
+struct MealFrame {
+    int foodStep;    // the food's picture from this frame on; 0 leaves it
+    const char* eat; // the pet eating
+    const char* drink;
+};
+
+// Frames 1 to 7; frame 8 and the frames after the last change nothing.
+constexpr MealFrame kMeal[] = {
+    {1, "e1.bmp", "e1.bmp"}, {0, "e2.bmp", "br1.bmp"}, {2, "e1.bmp", "br2.bmp"}, {0, "e2.bmp", "br1.bmp"},
+    {3, "e1.bmp", "br2.bmp"}, {0, "e2.bmp", "br1.bmp"}, {4, "e1.bmp", "br2.bmp"},
+};
+
+} // namespace
+
+void Form1::B_food_Click() {
+    Timer1->setIntervalMs(1000);
+    if (!form2_)
+        form2_ = std::make_unique<Form2>(host_, shared, *form1_, rules_);
+    form2_->show();
+}
+
+void Form1::Eat() {
+    Timer1->setIntervalMs(1000);
+    Frame = Frame + 1;
+    // The food's right edge meets the pet's left edge, by the width the food had until now.
+    Im_food->setLeft(Image1->left() - Im_food->width());
+    if (rules_.eatShowsFoodEveryTick)
+        Im_food->setVisible(true);
+
+    const Food* food = nullptr;
+    for (const Food& f : kFoods)
+        if (f.kind == FoodKind)
+            food = &f;
+    if (!food)
+        return;
+
+    if (Frame >= 1 && Frame <= 7) {
+        const MealFrame& row = kMeal[Frame - 1];
+        if (row.foodStep != 0)
+            show(*Im_food, food->pictures + std::to_string(row.foodStep) + ".bmp");
+        show(*Image1, food->drink ? row.drink : row.eat);
+        if (Frame == 1)
+            Im_food->setVisible(true);
+    } else if (Frame == food->lastFrame) {
+        Im_food->setVisible(false);
+        State = "G";
+        Frame = 0;
+        Timer1->setIntervalMs(200);
+    }
+}
+
+} // namespace game

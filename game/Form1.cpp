@@ -1,0 +1,161 @@
+// The game frame: start-up, the binding of events, the tick dispatcher and the Exit button.
+#include "game/Form1.h"
+
+#include "toolkit/Host.h"
+
+namespace game {
+
+std::string assetFolder(const std::string& programFolder) {
+    // Back from the end to the last separator: the parent folder, separator included. At the
+    // root the path already ends in one and is its own asset folder.
+    std::size_t i = programFolder.size();
+    while (i > 0 && programFolder[i - 1] != kSeparator)
+        --i;
+    return programFolder.substr(0, i);
+}
+
+Form1::Form1(tk::Host& host, Edition edition)
+    : host_(host), rules_(std::move(edition.rules)),
+      form1_(std::make_unique<tk::Window>(host, std::move(edition.form1))) {
+    tk::Window& w = *form1_;
+    Timer1 = w.findTimer("Timer1");
+    Timer2 = w.findTimer("Timer2");
+    Timer3 = w.findTimer("Timer3");
+    Timer4 = w.findTimer("Timer4");
+    Timer5 = w.findTimer("Timer5");
+    Image1 = w.findImage("Image1");
+    Image2 = w.findImage("Image2");
+    Image3 = w.findImage("Image3");
+    Image4 = w.findImage("Image4");
+    Image5 = w.findImage("Image5");
+    Image6 = w.findImage("Image6");
+    Im_sun = w.findImage("Im_sun");
+    Im_robot = w.findImage("Im_robot");
+    Im_food = w.findImage("Im_food");
+    I4 = w.findImage("I4");
+    I5 = w.findImage("I5");
+    I6 = w.findImage("I6");
+    Slider1 = w.findSlider("Slider1");
+    Slider2 = w.findSlider("Slider2");
+    ImageList1 = w.findImageList("ImageList1");
+    bindEvents();
+}
+
+Form1::~Form1() = default;
+
+void Form1::bindEvents() {
+    tk::Window& w = *form1_;
+    w.onLoad = [this] { Form_Load(); };
+    if (rules_.arrowKeys)
+        w.onKeyDown = [this](int key) { Form_KeyDown(key); };
+    w.onClosedByFrame = [this] { host_.endProgram(); };
+
+    // Each control that the layout has gets its handler.
+    const auto bind = [&](const char* control, void (Form1::*handler)()) {
+        if (w.findButton(control) || w.findImage(control))
+            w.onClick(control, [this, handler] { (this->*handler)(); });
+    };
+    const auto tick = [&](tk::Timer* timer, void (Form1::*handler)()) {
+        if (timer)
+            timer->onTimer = [this, handler] { (this->*handler)(); };
+    };
+    tick(Timer1, &Form1::Timer1_Timer);
+    tick(Timer2, &Form1::Timer2_Timer);
+    tick(Timer3, &Form1::Timer3_Timer);
+    tick(Timer4, &Form1::Timer4_Timer);
+    tick(Timer5, &Form1::Timer5_Timer);
+    bind("Command1", &Form1::Command1_Click);
+    bind("B_food", &Form1::B_food_Click);
+    bind("B_robot", &Form1::B_robot_Click);
+    bind("B_play", &Form1::B_play_Click);
+    bind("B_med", &Form1::B_med_Click);
+    if (rules_.petClickRevives)
+        bind("Image1", &Form1::Image1_Click);
+    if (rules_.buttonsOnlySetState) {
+        // The oldest editions: a button is a state, nothing more.
+        for (const auto& [control, code] : {std::pair{"B_Go", "G"}, {"B_Sleep", "S"}, {"B_death", "D"}, {"B_eat", "E"}})
+            if (w.findButton(control))
+                w.onClick(control, [this, state = std::string(code)] { State = state; });
+    } else {
+        bind("B_Go", &Form1::B_Go_Click);
+        bind("B_Sleep", &Form1::B_Sleep_Click);
+        bind("B_death", &Form1::B_death_Click);
+    }
+    for (tk::Image* icon : {Image4, Image5, Image6})
+        if (icon)
+            w.onClick(icon == Image4 ? "Image4" : icon == Image5 ? "Image5" : "Image6",
+                      [this, icon] { Lives_Click(*icon); });
+}
+
+void Form1::start() { form1_->show(); }
+
+void Form1::Form_Load() {
+    Speed = 100;
+    Step = -Speed;
+    Lives = 3;
+    RobotSpeed = 100;
+    RobotStep = Speed;
+    State = "B";
+    BasePath = assetFolder(host_.programFolder());
+    if (rules_.robotPictures == RobotPictures::LoadedAtStart && ImageList1) {
+        int item = 0;
+        for (const char* file : {"_FL1.bmp", "_FL2.bmp", "_FR1.bmp", "_FR2.bmp"}) {
+            const int added = ImageList1->add(picture(file));
+            RobotPics[static_cast<std::size_t>(item++)] = ImageList1->picture(added);
+        }
+    }
+    if (rules_.vitals) {
+        Satiety = 100;
+        Vigor = 100;
+    }
+    if (!rules_.onlyFood.empty())
+        FoodKind = rules_.onlyFood;
+}
+
+namespace {
+
+// The state codes with their handlers; "B" and "G" set the main tick's interval first.
+struct StateRow {
+    char code;
+    int intervalMs;
+    void (Form1::*handler)();
+};
+
+constexpr StateRow kStates[] = {
+    {'B', 1000, &Form1::Birth}, {'G', 200, &Form1::Go},    {'E', 0, &Form1::Eat},
+    {'S', 0, &Form1::Sleep},    {'D', 0, &Form1::Death},   {'P', 0, &Form1::Go},
+    {'M', 0, &Form1::med},      {'F', 0, &Form1::frends},  {'W', 0, &Form1::WontsEat},
+};
+
+} // namespace
+
+void Form1::Timer1_Timer() {
+    const std::string state = State;
+    for (const char code : rules_.dispatchOrder) {
+        if (state != std::string(1, code))
+            continue;
+        for (const StateRow& row : kStates) {
+            if (row.code != code)
+                continue;
+            if (row.intervalMs != 0)
+                Timer1->setIntervalMs(row.intervalMs);
+            (this->*row.handler)();
+            return;
+        }
+    }
+}
+
+void Form1::Command1_Click() { host_.endProgram(); }
+
+tk::Picture Form1::picture(const std::string& file) const { return tk::loadPicture(BasePath + file); }
+
+void Form1::show(tk::Image& image, const std::string& file) const { image.setPicture(picture(file)); }
+
+void Form1::showSky(const std::string& file) const {
+    if (rules_.skyIconFolder.empty())
+        show(*Im_sun, file);
+    else
+        Im_sun->setPicture(tk::loadPicture(rules_.skyIconFolder + kSeparator + file));
+}
+
+} // namespace game

@@ -1,0 +1,24 @@
+// Medicine: five pictures of a spoonful, then the pet walks again.
+#include "game/Form1.h"
+
+namespace game {
+
+void Form1::B_med_Click() {
+    if (rules_.medEnablesTimer1)
+        Timer1->setEnabled(true);
+    Timer1->setIntervalMs(700);
+    State = "M";
+}
+
+void Form1::med() {
+    MedFrame = MedFrame + 1;
+    if (MedFrame >= 1 && MedFrame <= 5) {
+        show(*Image1, "m" + std::to_string(MedFrame) + ".bmp");
+    } else if (MedFrame == 6) {
+        State = "G";
+        MedFrame = 0;
+        Timer1->setIntervalMs(200);
+    }
+}
+
+} // namespace game

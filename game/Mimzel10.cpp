@@ -1,0 +1,55 @@
+// The main window of Mimzel10, control by control, in layout order.
+#include "game/Mimzel10.h"
+
+namespace game {
+
+tk::WindowSpec mimzel10Layout() {
+    using namespace tk;
+    return {
+        .name = "Form1",
+        .caption = "Mimzel",
+        .background = kTeal,
+        .clientWidth = 8205,
+        .clientHeight = 6825,
+        .clientAt = Point{45, 345},
+        .icon = "icon.ico",
+        .controls = {
+            slider("Slider2", {5280, 2280, 2775, 615}).tip("sitost").tab(9),
+            slider("Slider1", {5280, 1200, 2775, 630}).tip("bodrost").tab(8),
+            timer("Timer5", 1000, On),
+            button("B_med", "Лечить", {5880, 6000, 855, 375}).tab(7),
+            timer("Timer4", 20000, Off),
+            button("B_food", "Кормить", {4920, 6000, 855, 375}).tab(5),
+            button("B_robot", "Робот", {3960, 6000, 855, 375}).tab(4),
+            timer("Timer3", 10, Off),
+            timer("Timer2", 150, Off),
+            button("B_play", "Играть", {3000, 6000, 855, 375}).tab(3),
+            button("B_Go", "Ходить", {2040, 6000, 855, 375}).tab(2),
+            button("Command1", "Выход", {7200, 6000, 855, 375}).tab(6),
+            button("B_Sleep", "Спать", {1080, 6000, 855, 375}).tab(1),
+            button("B_death", "Умереть", {120, 6000, 855, 375}).tab(0),
+            timer("Timer1", 200, On),
+            label("Label2", "Бодрость", {5280, 960, 2775, 255}),
+            label("Label1", "Сытость", {5280, 2040, 2775, 255}),
+            imageList("ImageList1"),
+            image("I6", {1000, -1200, 480, 480}).pictured("target.ico"),
+            image("Image5", {6840, 3240, 480, 480}).pictured("lives2.bmp"),
+            image("Image4", {6240, 3240, 480, 480}).pictured("lives1.bmp"),
+            image("Image6", {7440, 3240, 480, 480}).pictured("lives3.bmp"),
+            shape("Shape1", {6120, 3120, 1935, 735}),
+            image("I5", {3000, -500, 480, 480}).pictured("padlock.ico"),
+            image("Im_sun", {4320, 600, 480, 480}).pictured("sun.ico"),
+            image("Im_robot", {-500, 5160, 480, 480}).pictured("robot.bmp"),
+            image("I4", {3480, -600, 480, 480}).pictured("clock.ico"),
+            image("Im_food", {2880, 5160, 600, 600}).hidden(),
+            image("Image3", {120, 4200, 1335, 1470}).stretched().pictured("fir.ico"),
+            image("Image2", {5880, 4200, 1215, 1470}).stretched().pictured("fir.ico"),
+            line("Line1", {6960, 5760}, {120, 5760}),
+            image("Image1", {3840, 5160, 480, 480}).pictured("egg.bmp"),
+        },
+    };
+}
+
+Edition mimzel10() { return {mimzel10Layout(), Rules{}}; }
+
+} // namespace game

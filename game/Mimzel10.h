@@ -1,0 +1,12 @@
+// Mimzel10, the fullest edition: its main window's layout and rules. Earlier editions start
+// from this layout and state their differences.
+#pragma once
+
+#include "game/Form1.h"
+
+namespace game {
+
+tk::WindowSpec mimzel10Layout();
+Edition mimzel10();
+
+} // namespace game

@@ -1,0 +1,50 @@
+// The robot companion: it walks in from the left, meets the pet, and walks back out.
+#include "game/Form1.h"
+
+namespace game {
+
+void Form1::B_robot_Click() {
+    RobotStep = RobotSpeed;
+    if (rules_.robotTripStartsAt)
+        Im_robot->setLeft(*rules_.robotTripStartsAt);
+    Im_robot->setVisible(true);
+    Timer2->setEnabled(true);
+}
+
+void Form1::Timer2_Timer() {
+    // Meeting: on every tick, whichever way the robot walks. Each sum is single precision.
+    if (rules_.robotMeeting == RobotMeeting::CentreStartsVisit) {
+        const float centre = Im_robot->left() + Im_robot->width() / 2;
+        if (centre >= Image1->left()) {
+            RobotStep = -RobotSpeed;
+            State = "F";
+        }
+    } else {
+        const float rightEdge = Im_robot->left() + Im_robot->width();
+        if (rightEdge >= Image1->left())
+            RobotStep = -RobotSpeed;
+    }
+    // Out of the window: it stops, but this tick still takes its step.
+    if (Im_robot->left() < -500) {
+        Timer2->setEnabled(false);
+        if (rules_.robotParksAt)
+            Im_robot->setLeft(*rules_.robotParksAt);
+    }
+    Im_robot->setLeft(Im_robot->left() + static_cast<float>(RobotStep));
+    RobotFrame = RobotFrame + 1;
+    if (RobotFrame >= 3)
+        RobotFrame = 1;
+    showRobotFrame();
+}
+
+void Form1::showRobotFrame() {
+    const bool left = RobotStep < 0;
+    if (rules_.robotPictures == RobotPictures::LoadedAtStart) {
+        const int item = (left ? 1 : 3) + (RobotFrame == 2 ? 1 : 0);
+        Im_robot->setPicture(RobotPics[static_cast<std::size_t>(item - 1)]);
+    } else {
+        show(*Im_robot, std::string(left ? "FL" : "FR") + (RobotFrame == 2 ? "2" : "1") + ".bmp");
+    }
+}
+
+} // namespace game

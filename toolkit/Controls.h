@@ -1,0 +1,99 @@
+// The controls of a window, in twips. Only the toolkit turns twips into pixels.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Picture.h"
+#include "Twips.h"
+
+class QWidget;
+
+namespace tk {
+
+namespace detail {
+class ImageWidget;
+class ButtonWidget;
+class SliderWidget;
+} // namespace detail
+
+// An image shows one picture. Without Stretch it takes the picture's size; with Stretch it keeps
+// its own size and scales the picture, without smoothing. A hidden image is neither drawn nor
+// clickable.
+class Image {
+public:
+    Twips left() const { return left_; }
+    Twips top() const { return top_; }
+    Twips width() const { return width_; }
+    Twips height() const { return height_; }
+    void setLeft(Twips left);
+    void setTop(Twips top);
+    bool visible() const { return visible_; }
+    void setVisible(bool visible);
+    bool stretch() const { return stretch_; }
+
+    void setPicture(const Picture& picture);
+    const Picture& picture() const { return picture_; }
+
+    QWidget* widget() const;
+
+private:
+    friend class Window;
+    Image(detail::ImageWidget* widget, Rect place, bool stretch, bool visible, bool border);
+    void place();
+
+    detail::ImageWidget* widget_;
+    Twips left_, top_, width_, height_;
+    bool stretch_;
+    bool visible_;
+    bool border_;
+    Picture picture_;
+};
+
+// A push button. A disabled button ignores clicks and cannot hold the keyboard focus; an arrow key
+// on a focused button moves the focus along the tab order and goes no further.
+class Button {
+public:
+    bool enabled() const;
+    void setEnabled(bool enabled);
+    std::string caption() const;
+    bool hasFocus() const;
+    void setFocus();
+
+    QWidget* widget() const;
+
+private:
+    friend class Window;
+    explicit Button(detail::ButtonWidget* widget) : widget_(widget) {}
+    detail::ButtonWidget* widget_;
+};
+
+// A display-only horizontal slider on a scale of 0 to 100. A value beyond the scale shows at its
+// nearer end. It never takes the keyboard focus.
+class Slider {
+public:
+    void setValue(int value);
+    int value() const;
+
+    QWidget* widget() const;
+
+private:
+    friend class Window;
+    explicit Slider(detail::SliderWidget* widget) : widget_(widget) {}
+    detail::SliderWidget* widget_;
+};
+
+// An invisible list of pictures, numbered from 1 in the order they were added.
+class ImageList {
+public:
+    // Adds a picture and returns its item number.
+    int add(const Picture& picture);
+    // The picture of an item; a number outside the list is a Failure.
+    const Picture& picture(int item) const;
+    int count() const { return static_cast<int>(pictures_.size()); }
+
+private:
+    std::vector<Picture> pictures_;
+};
+
+} // namespace tk

@@ -1,0 +1,76 @@
+// The program's side effects behind one seam: clock, beep, random fractions, program folder,
+// failure and the end of the program. QtHost serves the programs, TestHost the tests.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "Clock.h"
+
+namespace tk {
+
+class Window;
+
+// Thrown by a toolkit operation that cannot be done (a picture that cannot be read).
+// No game code catches it: the handler in which it happens is abandoned and the program ends.
+class Failure : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Fractions in [0, 1), the same sequence on every run: the generator starts from a fixed seed and
+// is never reseeded, so the n-th fraction of every run is the same.
+class RandomFraction {
+public:
+    float next();
+
+private:
+    std::uint32_t state_ = 0x2545F491u;
+};
+
+class Host {
+public:
+    virtual ~Host() = default;
+
+    virtual Clock& clock() = 0;
+    virtual void beep() = 0;
+    // The full path of the folder holding the running program, with no trailing separator
+    // except at the root.
+    virtual std::string programFolder() const = 0;
+
+    float randomFraction() { return random_.next(); }
+
+    // Runs one event handler (a tick, a click, a key, a window's Load). A Failure inside it ends
+    // the program through fail(); after the end no handler runs any more.
+    void handle(const std::function<void()>& handler);
+
+    // Ends the program at once with status 0: every timer stops and every window closes.
+    void endProgram();
+    // Ends the program with a non-zero status after a message naming the failure. Every timer
+    // stops before the message is shown, so nothing fires behind it.
+    void fail(const std::string& message);
+
+    bool ended() const { return ended_; }
+    int exitStatus() const { return exitStatus_; }
+
+    // Windows tell their host they exist, so that the end of the program closes them all.
+    void registerWindow(Window* window);
+    void unregisterWindow(Window* window);
+
+protected:
+    virtual void report(const std::string& message) = 0;
+    virtual void quit(int status) = 0;
+
+private:
+    void closeAllWindows();
+
+    RandomFraction random_;
+    std::vector<Window*> windows_;
+    bool ended_ = false;
+    int exitStatus_ = 0;
+};
+
+} // namespace tk

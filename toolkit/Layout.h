@@ -1,0 +1,116 @@
+// A window's layout as a table of its controls: one row per control, in layout order.
+// The first row is drawn on top; tab indices decide the keyboard order.
+#pragma once
+
+#include <algorithm>
+#include <initializer_list>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Twips.h"
+
+namespace tk {
+
+enum class Kind { Image, Button, Label, Slider, Shape, Line, Timer, ImageList };
+
+struct Font {
+    std::string family;
+    int points = 0;
+    bool bold = false;
+};
+
+struct ControlSpec {
+    Kind kind = Kind::Image;
+    std::string name;
+    std::string text;   // caption of a button or label
+    Rect place;         // a line's place runs from (left, top) to (width, height) as x2, y2
+    std::string picture; // layout picture of an image or a picture button
+    std::string tooltip;
+    std::optional<Font> font;
+    std::optional<Rgb> background;
+    int tabIndex = -1;
+    int intervalMs = 0;  // timers
+    bool enabled = true; // timers and buttons
+    bool visible = true;
+    bool stretch = false;
+    bool border = false;
+
+    // Row settings, so that a layout reads as a table.
+    ControlSpec& tab(int index) { tabIndex = index; return *this; }
+    ControlSpec& pictured(std::string layoutPicture) { picture = std::move(layoutPicture); return *this; }
+    ControlSpec& stretched() { stretch = true; return *this; }
+    ControlSpec& hidden() { visible = false; return *this; }
+    ControlSpec& bordered() { border = true; return *this; }
+    ControlSpec& tip(std::string text_) { tooltip = std::move(text_); return *this; }
+    ControlSpec& inFont(Font f) { font = std::move(f); return *this; }
+    ControlSpec& on(Rgb colour) { background = colour; return *this; }
+    ControlSpec& at(Rect newPlace) { place = newPlace; return *this; }
+};
+
+inline ControlSpec control(Kind kind, std::string name, std::string text = {}, Rect place = {}) {
+    ControlSpec c;
+    c.kind = kind;
+    c.name = std::move(name);
+    c.text = std::move(text);
+    c.place = place;
+    return c;
+}
+
+inline ControlSpec image(std::string name, Rect place) { return control(Kind::Image, std::move(name), {}, place); }
+inline ControlSpec button(std::string name, std::string caption, Rect place) {
+    return control(Kind::Button, std::move(name), std::move(caption), place);
+}
+// A push button that shows a layout picture in place of a caption.
+inline ControlSpec pictureButton(std::string name, std::string layoutPicture, Rect place) {
+    return control(Kind::Button, std::move(name), {}, place).pictured(std::move(layoutPicture));
+}
+inline ControlSpec label(std::string name, std::string caption, Rect place) {
+    return control(Kind::Label, std::move(name), std::move(caption), place);
+}
+// A horizontal slider with the scale 0 to 100.
+inline ControlSpec slider(std::string name, Rect place) { return control(Kind::Slider, std::move(name), {}, place); }
+// An opaque rectangle in the system's scroll-bar colour.
+inline ControlSpec shape(std::string name, Rect place) { return control(Kind::Shape, std::move(name), {}, place); }
+inline ControlSpec line(std::string name, Point from, Point to) {
+    return control(Kind::Line, std::move(name), {}, {from.x, from.y, to.x, to.y});
+}
+enum TimerStart { Off = 0, On = 1 };
+inline ControlSpec timer(std::string name, int intervalMs, TimerStart start) {
+    ControlSpec c = control(Kind::Timer, std::move(name));
+    c.intervalMs = intervalMs;
+    c.enabled = start == On;
+    return c;
+}
+inline ControlSpec imageList(std::string name) { return control(Kind::ImageList, std::move(name)); }
+
+struct WindowSpec {
+    std::string name;
+    std::string caption;
+    Rgb background = kTeal;
+    Twips clientWidth = 0;
+    Twips clientHeight = 0;
+    // Where the client area opens on the screen; empty lets the window system choose.
+    std::optional<Point> clientAt;
+    std::string icon; // layout picture of the window icon
+    std::vector<ControlSpec> controls;
+
+    // For a layout told as another's differences: the same without some controls...
+    WindowSpec& without(std::initializer_list<std::string_view> names) {
+        std::erase_if(controls, [&](const ControlSpec& c) {
+            return std::find(names.begin(), names.end(), c.name) != names.end();
+        });
+        return *this;
+    }
+    // ...and with some rows changed.
+    ControlSpec& row(std::string_view name) {
+        for (ControlSpec& c : controls)
+            if (c.name == name)
+                return c;
+        throw std::out_of_range("layout has no control " + std::string(name));
+    }
+};
+
+} // namespace tk

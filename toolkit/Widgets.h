@@ -1,0 +1,88 @@
+// The Qt widgets behind the toolkit's controls; included by the toolkit's own sources only.
+#pragma once
+
+#include <QPushButton>
+#include <QSlider>
+#include <QWidget>
+
+#include <cmath>
+#include <functional>
+
+#include "Picture.h"
+
+namespace tk {
+
+class Window;
+
+namespace detail {
+
+// Twips to the nearest logical pixel.
+inline int px(float twips) { return static_cast<int>(std::lround(twips / 15.0f)); }
+
+class ImageWidget : public QWidget {
+public:
+    explicit ImageWidget(QWidget* parent);
+    void show(const Picture& picture, bool stretch, bool border);
+    std::function<void()> clicked;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    Picture picture_;
+    bool stretch_ = false;
+    bool border_ = false;
+    bool pressed_ = false;
+};
+
+class ButtonWidget : public QPushButton {
+public:
+    explicit ButtonWidget(QWidget* parent) : QPushButton(parent) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+class SliderWidget : public QSlider {
+public:
+    explicit SliderWidget(QWidget* parent);
+};
+
+class ShapeWidget : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+};
+
+class LineWidget : public QWidget {
+public:
+    LineWidget(QWidget* parent, QPoint from, QPoint to);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QPoint from_, to_;
+};
+
+class WindowWidget : public QWidget {
+public:
+    explicit WindowWidget(Window& window) : window_(window) {}
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    Window& window_;
+};
+
+// The game's key codes for Qt's keys.
+int keyCode(int qtKey);
+
+} // namespace detail
+} // namespace tk

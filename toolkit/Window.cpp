@@ -1,0 +1,411 @@
+// Windows built from their layout tables, and the controls' twips-to-pixels placing.
+#include "Window.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QLabel>
+#include <QPalette>
+
+#include <algorithm>
+#include <cctype>
+
+#include "Host.h"
+#include "PictureData.h"
+#include "Widgets.h"
+
+namespace tk {
+
+using detail::px;
+
+// ---- Image ----
+
+Image::Image(detail::ImageWidget* widget, Rect place, bool stretch, bool visible, bool border)
+    : widget_(widget), left_(place.left), top_(place.top), width_(place.width), height_(place.height),
+      stretch_(stretch), visible_(visible), border_(border) {
+    this->place();
+    widget_->setVisible(visible_);
+}
+
+void Image::setLeft(Twips left) {
+    left_ = left;
+    place();
+}
+
+void Image::setTop(Twips top) {
+    top_ = top;
+    place();
+}
+
+void Image::setVisible(bool visible) {
+    visible_ = visible;
+    widget_->setVisible(visible);
+}
+
+void Image::setPicture(const Picture& picture) {
+    picture_ = picture;
+    if (!stretch_ && !picture.isNull()) {
+        width_ = static_cast<Twips>(picture.widthPx()) * kTwipsPerPixel;
+        height_ = static_cast<Twips>(picture.heightPx()) * kTwipsPerPixel;
+        place();
+    }
+    widget_->show(picture, stretch_, border_);
+}
+
+void Image::place() { widget_->setGeometry(px(left_), px(top_), px(width_), px(height_)); }
+
+QWidget* Image::widget() const { return widget_; }
+
+// ---- Button ----
+
+bool Button::enabled() const { return widget_->isEnabled(); }
+void Button::setEnabled(bool enabled) { widget_->setEnabled(enabled); }
+std::string Button::caption() const { return widget_->text().toStdString(); }
+bool Button::hasFocus() const { return widget_->window()->focusWidget() == widget_; }
+void Button::setFocus() { widget_->setFocus(Qt::OtherFocusReason); }
+QWidget* Button::widget() const { return widget_; }
+
+// ---- Slider ----
+
+void Slider::setValue(int value) { widget_->setValue(value); } // QSlider holds it to its scale
+int Slider::value() const { return widget_->value(); }
+QWidget* Slider::widget() const { return widget_; }
+
+// ---- ImageList ----
+
+int ImageList::add(const Picture& picture) {
+    pictures_.push_back(picture);
+    return count();
+}
+
+const Picture& ImageList::picture(int item) const {
+    if (item < 1 || item > count())
+        throw Failure("Image list has no item " + std::to_string(item));
+    return pictures_[static_cast<size_t>(item - 1)];
+}
+
+// ---- Window ----
+
+namespace detail {
+
+struct WidgetDeleter {
+    void operator()(WindowWidget* widget) const {
+        widget->hide();
+        widget->deleteLater(); // the widget may be inside its own close event
+    }
+};
+
+struct Built {
+    std::unique_ptr<WindowWidget, WidgetDeleter> widget;
+    std::map<std::string, std::unique_ptr<Image>> images;
+    std::map<std::string, std::unique_ptr<Button>> buttons;
+    std::map<std::string, std::unique_ptr<Timer>> timers;
+    std::map<std::string, std::unique_ptr<Slider>> sliders;
+    std::map<std::string, std::unique_ptr<ImageList>> imageLists;
+    std::map<std::string, QWidget*> focusable; // by name, for focusedControl()
+    QWidget* firstInTabOrder = nullptr;
+    std::optional<Twips> pendingLeft, pendingTop;
+    bool everShown = false;
+};
+
+} // namespace detail
+
+namespace {
+
+std::string key(const std::string& name) {
+    std::string lower = name;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    return lower;
+}
+
+QColor colour(Rgb rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
+
+QFont font(const Font& f) {
+    QFont qfont(QString::fromStdString(f.family), f.points);
+    qfont.setBold(f.bold);
+    if (f.family == "Sans Serif" || f.family.empty())
+        qfont.setStyleHint(QFont::SansSerif);
+    else
+        qfont.setStyleHint(QFont::Serif);
+    return qfont;
+}
+
+template <class T>
+T* find(const std::map<std::string, std::unique_ptr<T>>& controls, const std::string& name) {
+    auto it = controls.find(key(name));
+    return it == controls.end() ? nullptr : it->second.get();
+}
+
+template <class T>
+T& get(T* control, const std::string& name) {
+    if (!control)
+        throw Failure("The window has no control " + name);
+    return *control;
+}
+
+} // namespace
+
+Window::Window(Host& host, WindowSpec spec) : host_(host), spec_(std::move(spec)) {
+    host_.registerWindow(this);
+    build();
+}
+
+Window::~Window() { host_.unregisterWindow(this); }
+
+void Window::build() {
+    auto built = std::make_unique<detail::Built>();
+    built->widget.reset(new detail::WindowWidget(*this));
+    QWidget* w = built->widget.get();
+    w->setObjectName(QString::fromStdString(spec_.name));
+    w->setWindowTitle(QString::fromStdString(spec_.caption));
+    QPalette palette = w->palette();
+    palette.setColor(QPalette::Window, colour(spec_.background));
+    w->setPalette(palette);
+    w->setAutoFillBackground(true);
+    w->setFixedSize(px(spec_.clientWidth), px(spec_.clientHeight));
+    if (spec_.clientAt)
+        w->setGeometry(px(spec_.clientAt->x), px(spec_.clientAt->y), px(spec_.clientWidth), px(spec_.clientHeight));
+    if (!spec_.icon.empty())
+        w->setWindowIcon(QIcon(layoutPicture(spec_.icon).data()->pixmap));
+
+    // Widgets made later lie on top, so the table is built from its last row up: the first row is
+    // drawn over the others.
+    std::vector<std::pair<int, QWidget*>> tabOrder;
+    const auto& rows = spec_.controls;
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+        const ControlSpec& c = *row;
+        const std::string name = key(c.name);
+        QWidget* made = nullptr;
+        switch (c.kind) {
+        case Kind::Image: {
+            auto* image = new detail::ImageWidget(w);
+            auto control = std::unique_ptr<Image>(new Image(image, c.place, c.stretch, c.visible, c.border));
+            if (!c.picture.empty())
+                control->setPicture(layoutPicture(c.picture));
+            else
+                image->show(Picture(), c.stretch, c.border);
+            built->images[name] = std::move(control);
+            made = image;
+            break;
+        }
+        case Kind::Button: {
+            auto* button = new detail::ButtonWidget(w);
+            button->setText(QString::fromStdString(c.text));
+            if (!c.picture.empty()) {
+                const QPixmap& pixmap = layoutPicture(c.picture).data()->pixmap;
+                button->setIcon(QIcon(pixmap));
+                button->setIconSize(pixmap.size());
+            }
+            button->setGeometry(px(c.place.left), px(c.place.top), px(c.place.width), px(c.place.height));
+            button->setEnabled(c.enabled);
+            built->buttons[name] = std::unique_ptr<Button>(new Button(button));
+            tabOrder.emplace_back(c.tabIndex, button);
+            built->focusable[name] = button;
+            made = button;
+            break;
+        }
+        case Kind::Label: {
+            auto* label = new QLabel(QString::fromStdString(c.text), w);
+            label->setGeometry(px(c.place.left), px(c.place.top), px(c.place.width), px(c.place.height));
+            if (c.background) {
+                QPalette p = label->palette();
+                p.setColor(QPalette::Window, colour(*c.background));
+                label->setPalette(p);
+                label->setAutoFillBackground(true);
+            }
+            made = label;
+            break;
+        }
+        case Kind::Slider: {
+            auto* slider = new detail::SliderWidget(w);
+            slider->setGeometry(px(c.place.left), px(c.place.top), px(c.place.width), px(c.place.height));
+            built->sliders[name] = std::unique_ptr<Slider>(new Slider(slider));
+            made = slider;
+            break;
+        }
+        case Kind::Shape: {
+            auto* shape = new detail::ShapeWidget(w);
+            shape->setGeometry(px(c.place.left), px(c.place.top), px(c.place.width), px(c.place.height));
+            made = shape;
+            break;
+        }
+        case Kind::Line:
+            made = new detail::LineWidget(w, QPoint(px(c.place.left), px(c.place.top)),
+                                          QPoint(px(c.place.width), px(c.place.height)));
+            break;
+        case Kind::Timer: {
+            auto timer = std::make_unique<Timer>(host_, c.intervalMs);
+            built->timers[name] = std::move(timer);
+            break;
+        }
+        case Kind::ImageList:
+            built->imageLists[name] = std::make_unique<ImageList>();
+            break;
+        }
+        if (made) {
+            made->setObjectName(QString::fromStdString(c.name));
+            if (c.font)
+                made->setFont(font(*c.font));
+            if (!c.tooltip.empty())
+                made->setToolTip(QString::fromStdString(c.tooltip));
+        }
+    }
+
+    // Tab order: by tab index where the layout gives one, else in the order the rows were built.
+    std::stable_sort(tabOrder.begin(), tabOrder.end(), [](const auto& a, const auto& b) {
+        const int ia = a.first < 0 ? 1 << 20 : a.first;
+        const int ib = b.first < 0 ? 1 << 20 : b.first;
+        return ia < ib;
+    });
+    for (size_t i = 1; i < tabOrder.size(); ++i)
+        QWidget::setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
+    if (!tabOrder.empty())
+        built->firstInTabOrder = tabOrder.front().second;
+
+    built_ = std::move(built);
+    bindClicks();
+}
+
+void Window::bindClicks() {
+    for (const auto& [name, handler] : clicks_) {
+        const std::function<void()> run = handler;
+        if (auto it = built_->images.find(name); it != built_->images.end())
+            static_cast<detail::ImageWidget*>(it->second->widget())->clicked = [this, run] { host_.handle(run); };
+        if (auto it = built_->buttons.find(name); it != built_->buttons.end()) {
+            auto* button = static_cast<detail::ButtonWidget*>(it->second->widget());
+            QObject::disconnect(button, &QPushButton::clicked, nullptr, nullptr);
+            QObject::connect(button, &QPushButton::clicked, button, [this, run] { host_.handle(run); });
+        }
+    }
+}
+
+void Window::onClick(const std::string& control, std::function<void()> handler) {
+    const std::string name = key(control);
+    if (!built_->images.count(name) && !built_->buttons.count(name))
+        throw Failure("The window has no control " + control + " to click");
+    clicks_[name] = std::move(handler);
+    bindClicks();
+}
+
+Image* Window::findImage(const std::string& name) const { return built_ ? find(built_->images, name) : nullptr; }
+Button* Window::findButton(const std::string& name) const { return built_ ? find(built_->buttons, name) : nullptr; }
+Timer* Window::findTimer(const std::string& name) const { return built_ ? find(built_->timers, name) : nullptr; }
+Slider* Window::findSlider(const std::string& name) const { return built_ ? find(built_->sliders, name) : nullptr; }
+ImageList* Window::findImageList(const std::string& name) const {
+    return built_ ? find(built_->imageLists, name) : nullptr;
+}
+Image& Window::image(const std::string& name) const { return get(findImage(name), name); }
+Button& Window::button(const std::string& name) const { return get(findButton(name), name); }
+Timer& Window::timer(const std::string& name) const { return get(findTimer(name), name); }
+
+void Window::show() {
+    if (host_.ended())
+        return;
+    if (!built_)
+        build();
+    if (!loaded_) {
+        loaded_ = true;
+        host_.handle(onLoad);
+        if (host_.ended())
+            return;
+        // The timers that the layout enables start once the window is loaded.
+        for (const ControlSpec& c : spec_.controls)
+            if (c.kind == Kind::Timer && c.enabled)
+                timer(c.name).setEnabled(true);
+    }
+    QWidget* w = built_->widget.get();
+    const bool first = !built_->everShown;
+    built_->everShown = true;
+    w->show();
+    if (first) {
+        // A position set before the first showing is applied once the window system has placed
+        // the window, so the coordinate that was not set stays where the window system put it.
+        if (built_->pendingLeft || built_->pendingTop) {
+            const QRect frame = w->frameGeometry();
+            w->move(built_->pendingLeft ? px(*built_->pendingLeft) : frame.x(),
+                    built_->pendingTop ? px(*built_->pendingTop) : frame.y());
+            built_->pendingLeft.reset();
+            built_->pendingTop.reset();
+        }
+        if (built_->firstInTabOrder)
+            built_->firstInTabOrder->setFocus(Qt::TabFocusReason);
+    }
+}
+
+void Window::hide() {
+    if (built_)
+        built_->widget->hide();
+}
+
+bool Window::visible() const { return built_ && built_->widget->isVisible(); }
+
+Twips Window::left() const {
+    if (built_ && built_->pendingLeft)
+        return *built_->pendingLeft;
+    return built_ ? static_cast<Twips>(built_->widget->frameGeometry().x()) * kTwipsPerPixel : 0;
+}
+Twips Window::top() const {
+    if (built_ && built_->pendingTop)
+        return *built_->pendingTop;
+    return built_ ? static_cast<Twips>(built_->widget->frameGeometry().y()) * kTwipsPerPixel : 0;
+}
+Twips Window::width() const {
+    return built_ ? static_cast<Twips>(built_->widget->frameGeometry().width()) * kTwipsPerPixel : 0;
+}
+Twips Window::height() const {
+    return built_ ? static_cast<Twips>(built_->widget->frameGeometry().height()) * kTwipsPerPixel : 0;
+}
+
+void Window::setLeft(Twips left) {
+    if (!built_)
+        return;
+    if (!built_->everShown) {
+        built_->pendingLeft = left;
+        return;
+    }
+    QWidget* w = built_->widget.get();
+    w->move(px(left), w->frameGeometry().y());
+}
+
+void Window::setTop(Twips top) {
+    if (!built_)
+        return;
+    if (!built_->everShown) {
+        built_->pendingTop = top;
+        return;
+    }
+    QWidget* w = built_->widget.get();
+    w->move(w->frameGeometry().x(), px(top));
+}
+
+std::string Window::focusedControl() const {
+    if (!built_)
+        return {};
+    QWidget* focus = built_->widget->focusWidget();
+    for (const auto& [name, widget] : built_->focusable)
+        if (widget == focus && widget->isEnabled())
+            return widget->objectName().toStdString();
+    return {};
+}
+
+QWidget* Window::widget() const { return built_ ? built_->widget.get() : nullptr; }
+
+void Window::closedByFrame() {
+    if (host_.ended())
+        return;
+    const std::function<void()> handler = onClosedByFrame;
+    host_.handle(handler);
+    if (!host_.ended())
+        unload();
+}
+
+void Window::unload() {
+    loaded_ = false;
+    built_.reset();
+}
+
+void Window::keyDown(int keyCode) {
+    if (onKeyDown)
+        host_.handle([this, keyCode] { onKeyDown(keyCode); });
+}
+
+} // namespace tk

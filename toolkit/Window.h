@@ -1,0 +1,95 @@
+// A top-level window built from its layout table, with the Load, KeyDown and close events the
+// game binds. Left, Top, Width and Height are the outer geometry, frame included.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "Clock.h"
+#include "Controls.h"
+#include "Layout.h"
+
+class QWidget;
+
+namespace tk {
+
+class Host;
+
+namespace detail {
+class WindowWidget;
+struct Built;
+} // namespace detail
+
+class Window {
+public:
+    Window(Host& host, WindowSpec spec);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    const WindowSpec& spec() const { return spec_; }
+
+    // Controls by name, compared without regard to case; the find* forms give nullptr for a
+    // control the layout does not have, the others treat it as a programming error.
+    Image* findImage(const std::string& name) const;
+    Button* findButton(const std::string& name) const;
+    Timer* findTimer(const std::string& name) const;
+    Slider* findSlider(const std::string& name) const;
+    ImageList* findImageList(const std::string& name) const;
+    Image& image(const std::string& name) const;
+    Button& button(const std::string& name) const;
+    Timer& timer(const std::string& name) const;
+
+    // Binds the Click event of an image or button; the binding survives an unload.
+    void onClick(const std::string& control, std::function<void()> handler);
+    std::function<void()> onLoad;
+    std::function<void(int keyCode)> onKeyDown;
+    // The user closed the window by its frame. Afterwards the window is unloaded: its controls are
+    // discarded and the next show() builds them anew and runs Load again.
+    std::function<void()> onClosedByFrame;
+
+    // Non-modal. Runs Load before the first showing (and the first after an unload), then starts
+    // the timers that the layout enables.
+    void show();
+    // Hides the window; it stays loaded.
+    void hide();
+    bool loaded() const { return loaded_; }
+    bool visible() const;
+
+    Twips left() const;
+    Twips top() const;
+    Twips width() const;
+    Twips height() const;
+    void setLeft(Twips left);
+    void setTop(Twips top);
+
+    // The control that holds the keyboard focus, or empty.
+    std::string focusedControl() const;
+
+    QWidget* widget() const;
+
+    // Called by the window's widget.
+    void closedByFrame();
+    void keyDown(int keyCode);
+
+private:
+    void build();
+    void unload();
+    void bindClicks();
+
+    Host& host_;
+    WindowSpec spec_;
+    std::unique_ptr<detail::Built> built_;
+    std::map<std::string, std::function<void()>> clicks_;
+    bool loaded_ = false;
+};
+
+// Key codes of the KeyDown event.
+inline constexpr int kKeyLeft = 37;
+inline constexpr int kKeyUp = 38;
+inline constexpr int kKeyRight = 39;
+inline constexpr int kKeyDown = 40;
+
+} // namespace tk
