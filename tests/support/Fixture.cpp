@@ -1,0 +1,107 @@
+// The tests' fixture: an edition on a TestHost, driven by real mouse and key events.
+#include "Fixture.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+
+#include <stdexcept>
+
+
+namespace testing {
+
+std::string distDir() { return MIMZEL_DIST_DIR; }
+
+std::string fileName(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+Fixture::Fixture(const std::string& edition, std::string programFolder)
+    : host(programFolder.empty() ? distDir() + "/" + edition : programFolder) {
+    host.handle([&] { program = makeEdition(edition, host); });
+    if (!program)
+        throw std::runtime_error("edition " + edition + " could not be made");
+}
+
+Fixture::~Fixture() {
+    program.reset();
+    // Widgets of discarded windows go at the next pass of the event loop.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void Fixture::start() {
+    host.handle([&] { program->start(); });
+}
+
+game::Form1& Fixture::game() {
+    auto* form1 = dynamic_cast<game::Form1*>(program.get());
+    if (!form1)
+        throw std::logic_error("this edition has no game main window");
+    return *form1;
+}
+
+tk::Window& Fixture::window() { return game().window(); }
+
+namespace {
+
+void clickWidget(QWidget* widget) {
+    if (!widget)
+        throw std::logic_error("no widget to click");
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+}
+
+QWidget* widgetOf(const tk::Window& window, const std::string& control) {
+    if (tk::Button* button = window.findButton(control))
+        return button->widget();
+    if (tk::Image* image = window.findImage(control))
+        return image->widget();
+    throw std::logic_error("no control " + control);
+}
+
+} // namespace
+
+void Fixture::click(const std::string& control) { clickWidget(widgetOf(window(), control)); }
+
+void Fixture::clickFood(const std::string& image) {
+    game::Form2* form2 = game().foodWindow();
+    if (!form2)
+        throw std::logic_error("the food window was never opened");
+    clickWidget(widgetOf(form2->window(), image));
+}
+
+void Fixture::press(int qtKey) {
+    QWidget* top = window().widget();
+    QWidget* focus = top->focusWidget();
+    QTest::keyClick(focus && focus->isEnabled() ? focus : top, static_cast<Qt::Key>(qtKey));
+}
+
+std::string Fixture::picture(const std::string& image) { return fileName(window().image(image).picture().name()); }
+
+AssetCopy::AssetCopy() {
+    QTemporaryDir dir;
+    dir.setAutoRemove(false);
+    root_ = dir.path().toStdString();
+    const QDir dist(QString::fromStdString(distDir()));
+    for (const QString& file : dist.entryList(QDir::Files))
+        QFile::copy(dist.filePath(file), QString::fromStdString(root_) + "/" + file);
+}
+
+AssetCopy::~AssetCopy() { QDir(QString::fromStdString(root_)).removeRecursively(); }
+
+std::string AssetCopy::programFolder(const std::string& edition) const { return root_ + "/" + edition; }
+
+std::string AssetCopy::path(const std::string& file) const { return root_ + "/" + file; }
+
+void AssetCopy::remove(const std::string& file) { QFile::remove(QString::fromStdString(path(file))); }
+
+void AssetCopy::write(const std::string& file, const QByteArray& bytes) {
+    QFile out(QString::fromStdString(path(file)));
+    out.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    out.write(bytes);
+}
+
+} // namespace testing

@@ -1,0 +1,70 @@
+// A game on the virtual clock with real widgets on the offscreen screen:
+// Fixture f{"Mimzel10"}; f.start(); f.advance(4400); QCOMPARE(f.game().State, "G");
+#pragma once
+
+#include <QString>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/Form1.h"
+#include "toolkit/Program.h"
+#include "toolkit/TestHost.h"
+
+namespace testing {
+
+// The built asset folder, which every fixture reads its pictures from unless told otherwise.
+std::string distDir();
+
+// Every edition by name, as the tests make them.
+std::unique_ptr<tk::Program> makeEdition(const std::string& edition, tk::Host& host);
+
+class Fixture {
+public:
+    // A program in <programFolder>, by default dist/<edition>, so its asset folder is dist/.
+    explicit Fixture(const std::string& edition, std::string programFolder = {});
+    ~Fixture();
+
+    // Runs the main window's Load handler and shows it, as the program does at start.
+    void start();
+    void advance(long long ms) { host.clock().advance(ms); }
+    long long nowMs() { return host.clock().nowMs(); }
+
+    // The main window of the editions that have the game's Form1.
+    game::Form1& game();
+    tk::Window& window();
+
+    // A real left click in the middle of a control of the main window (or of the food window).
+    void click(const std::string& control);
+    void clickFood(const std::string& image);
+    // A real key press, delivered to whatever holds the keyboard focus, as the screen would.
+    void press(int qtKey);
+
+    // The file name (without folder) of the picture an image shows; empty for none.
+    std::string picture(const std::string& image);
+    std::string petPicture() { return picture("Image1"); }
+
+    tk::TestHost host;
+    std::unique_ptr<tk::Program> program;
+};
+
+// The file name part of a picture's path.
+std::string fileName(const std::string& path);
+
+// A copy of the asset folder in a temporary place, to break on purpose. The program folder of a
+// fixture made from it is <root>/<edition>.
+class AssetCopy {
+public:
+    AssetCopy();
+    ~AssetCopy();
+    std::string programFolder(const std::string& edition) const;
+    std::string path(const std::string& file) const;
+    void remove(const std::string& file);
+    void write(const std::string& file, const QByteArray& bytes);
+
+private:
+    std::string root_;
+};
+
+} // namespace testing
