@@ -4,8 +4,8 @@
 //
 // Each layout picture must load with QPixmap from :/layout/NAME (so the resources really were
 // linked in); each asset-folder picture must load from DIST_DIR/NAME. Every picture is 32x32,
-// icons keep a transparent background, and the food window's pictures are 8-bit with a
-// 256-colour table.
+// icons keep a transparent background, the asset folder's bitmaps stand on the window's teal,
+// and the food window's pictures are 8-bit with a 256-colour table.
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
@@ -24,7 +24,7 @@ void fail(const QString& path, const QString& why) {
     ++failures;
 }
 
-void check(const QString& path, const QString& name) {
+void check(const QString& path, const QString& name, bool inFolder) {
     QPixmap pixmap;
     if (!pixmap.load(path) || pixmap.isNull()) {
         fail(path, QStringLiteral("does not load as a QPixmap"));
@@ -42,6 +42,9 @@ void check(const QString& path, const QString& name) {
             fail(path, QStringLiteral("should be an 8-bit bitmap with 256 colours"));
     } else if (image.hasAlphaChannel()) {
         fail(path, QStringLiteral("a bitmap should be opaque"));
+    } else if (inFolder && image.pixel(0, 0) != qRgb(0, 128, 128)) {
+        // the sprites stand on the window's teal, so that they melt into the scene
+        fail(path, QStringLiteral("a sprite's background should be the window's teal, RGB(0,128,128)"));
     }
 }
 
@@ -60,13 +63,13 @@ int main(int argc, char** argv) {
         } else if (arg == QLatin1String("--folder")) {
             mode = Folder;
         } else if (mode == Layout) {
-            check(QStringLiteral(":/layout/") + arg, arg);
+            check(QStringLiteral(":/layout/") + arg, arg, false);
             ++checked;
         } else if (mode == Folder) {
             folder = arg;
             mode = FolderNames;
         } else if (mode == FolderNames) {
-            check(folder + QLatin1Char('/') + arg, arg);
+            check(folder + QLatin1Char('/') + arg, arg, true);
             ++checked;
         } else {
             std::fprintf(stderr, "usage: check_layout --layout NAME... --folder DIST_DIR NAME...\n");
