@@ -1,0 +1,66 @@
+// Mimzel1: the egg hatches one picture a second and the pet stands; only "Выход".
+#include "editions/Mimzel1/Mimzel1.h"
+
+#include <cstdint>
+
+#include "game/Form1.h"
+#include "game/Pictures.h"
+#include "toolkit/Host.h"
+
+namespace editions {
+
+namespace {
+
+tk::WindowSpec layout() {
+    using namespace tk;
+    WindowSpec w;
+    w.name = "Form1";
+    w.caption = "Mimzel";
+    w.clientWidth = 7215;
+    w.clientHeight = 3120;
+    w.icon = "icon.ico";
+    w.controls = {
+        button("Command1", "Выход", {5760, 2160, 1215, 495}).inFont({"Sans Serif", 12, false}),
+        timer("Timer1", 1000, On),
+        image("Image3", {240, 360, 1335, 1470}).stretched().pictured("fir.ico"),
+        image("Image2", {5760, 360, 1215, 1470}).stretched().pictured("fir.ico"),
+        line("Line1", {6960, 1800}, {120, 1800}),
+        image("Image1", {3360, 840, 1095, 990}).stretched(),
+    };
+    return w;
+}
+
+class Mimzel1 : public tk::Program {
+public:
+    explicit Mimzel1(tk::Host& host) : host_(host), form1_(host, layout()) {
+        form1_.onLoad = [this] { BasePath = game::assetFolder(host_.programFolder()); };
+        form1_.onClosedByFrame = [this] { host_.endProgram(); };
+        form1_.onClick("Command1", [this] { host_.endProgram(); });
+        form1_.timer("Timer1").onTimer = [this] { Timer1_Timer(); };
+    }
+
+    void start() override { form1_.show(); }
+
+    void Timer1_Timer() {
+        // The count is a 16-bit number; it stops at the last picture, so it never runs out.
+        if (ticks_ < static_cast<std::int16_t>(game::kHatchingPictures.size()))
+            ++ticks_;
+        else
+            return;
+        form1_.image("Image1").setPicture(
+            tk::loadPicture(BasePath + game::kHatchingPictures[static_cast<std::size_t>(ticks_ - 1)]));
+    }
+
+    std::string BasePath;
+
+private:
+    tk::Host& host_;
+    tk::Window form1_;
+    std::int16_t ticks_ = 0;
+};
+
+} // namespace
+
+std::unique_ptr<tk::Program> makeMimzel1(tk::Host& host) { return std::make_unique<Mimzel1>(host); }
+
+} // namespace editions

@@ -1,0 +1,16 @@
+// Mimzel2: the pet walks, sleeps and dies on three buttons.
+#pragma once
+
+#include <memory>
+
+#include "toolkit/Program.h"
+
+namespace tk {
+class Host;
+}
+
+namespace editions {
+
+std::unique_ptr<tk::Program> makeMimzel2(tk::Host& host);
+
+} // namespace editions

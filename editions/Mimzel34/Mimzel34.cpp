@@ -1,0 +1,53 @@
+// Mimzel34: four square picture buttons that each only set a state, one food (the pot) shown on
+// every eating tick, and a sleep that sets its own second-long rhythm on every tick.
+#include "editions/Mimzel34/Mimzel34.h"
+
+#include "game/Form1.h"
+
+namespace editions {
+
+namespace {
+
+tk::WindowSpec layout() {
+    using namespace tk;
+    const Font buttons{"Sans Serif", 12, false};
+    WindowSpec w;
+    w.name = "Form1";
+    w.caption = "Mimzel";
+    w.clientWidth = 7215;
+    w.clientHeight = 3375;
+    w.clientAt = Point{45, 345};
+    w.icon = "icon.ico";
+    w.controls = {
+        button("Command1", "Выход", {5880, 2640, 1095, 375}),
+        pictureButton("B_eat", "btn_pot.bmp", {2400, 2520, 615, 615}),
+        pictureButton("B_Go", "btn_stand.bmp", {1680, 2520, 615, 615}).inFont(buttons),
+        pictureButton("B_Sleep", "btn_sleep.bmp", {960, 2520, 615, 615}).inFont(buttons),
+        pictureButton("B_death", "btn_dead.bmp", {240, 2520, 615, 615}).inFont(buttons),
+        timer("Timer1", 200, On),
+        // Above the window: nothing ever moves or shows it.
+        image("I4", {3480, -600, 480, 480}).pictured("clock.ico"),
+        image("Im_food", {2760, 1560, 480, 480}).hidden().stretched(),
+        image("Image3", {0, 480, 1335, 1470}).stretched().pictured("fir.ico"),
+        image("Image2", {5880, 600, 1215, 1470}).stretched().pictured("fir.ico"),
+        line("Line1", {6960, 2160}, {120, 2160}),
+        image("Image1", {3840, 1560, 480, 480}).pictured("egg.bmp"),
+    };
+    return w;
+}
+
+} // namespace
+
+std::unique_ptr<tk::Program> makeMimzel34(tk::Host& host) {
+    game::Rules r;
+    r.dispatchOrder = "BGSDE";
+    r.vitals = false;
+    r.sleepIntervalMs = 1000;
+    r.arrowKeys = false;
+    r.buttonsOnlySetState = true;
+    r.eatShowsFoodEveryTick = true;
+    r.onlyFood = "K";
+    return std::make_unique<game::Form1>(host, game::Edition{layout(), r});
+}
+
+} // namespace editions

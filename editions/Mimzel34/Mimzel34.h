@@ -1,0 +1,16 @@
+// Mimzel34: four picture buttons and one food, the pot.
+#pragma once
+
+#include <memory>
+
+#include "toolkit/Program.h"
+
+namespace tk {
+class Host;
+}
+
+namespace editions {
+
+std::unique_ptr<tk::Program> makeMimzel34(tk::Host& host);
+
+} // namespace editions

@@ -1,0 +1,67 @@
+// Mimzel6: a smaller window; a stretched pet (so it turns on its fixed width of 1095 twips), a
+// stretched food and a stretched robot that starts every trip from -500 and stays where it
+// walked out, at -700, still showing its right edge.
+#include "editions/Mimzel6/Mimzel6.h"
+
+#include "game/Form1.h"
+
+namespace editions {
+
+namespace {
+
+tk::WindowSpec layout() {
+    using namespace tk;
+    WindowSpec w;
+    w.name = "Form1";
+    w.caption = "Mimzel";
+    w.clientWidth = 7260;
+    w.clientHeight = 4605;
+    w.icon = "icon.ico";
+    w.controls = {
+        timer("Timer2", 150, Off),
+        button("B_robot", "Робот", {3360, 4080, 975, 375}),
+        button("B_go", "Ходить", {2280, 4080, 975, 375}),
+        button("Command1", "Выход", {6120, 4080, 975, 375}),
+        button("B_Sleep", "Спать", {1200, 4080, 975, 375}),
+        button("B_food", "Кормить", {120, 4080, 975, 375}),
+        timer("Timer1", 200, On),
+        image("Image3", {240, 2160, 1215, 1575}).stretched().pictured("fir.ico"),
+        image("Im_robot", {1440, 2760, 960, 960}).hidden().stretched().pictured("robot.bmp"),
+        image("Im_sun", {4320, 240, 480, 480}).pictured("sun.ico"),
+        image("Im_food", {2880, 3000, 720, 720}).hidden().stretched(),
+        image("Image2", {5760, 2280, 1215, 1470}).stretched().pictured("fir.ico"),
+        line("Line1", {6960, 3840}, {120, 3840}),
+        image("Image1", {3720, 2760, 1095, 990}).stretched().pictured("egg.bmp"),
+    };
+    return w;
+}
+
+class Mimzel6 : public game::Form1 {
+public:
+    using Form1::Form1;
+
+    // Walking again leaves the robot and the timers alone.
+    void B_Go_Click() override {
+        showSky("sun.ico");
+        State = "G";
+        Timer1->setIntervalMs(200);
+    }
+};
+
+} // namespace
+
+std::unique_ptr<tk::Program> makeMimzel6(tk::Host& host) {
+    game::Rules r;
+    r.dispatchOrder = "BGES";
+    r.vitals = false;
+    r.arrowKeys = false;
+    r.petClickRevives = false;
+    r.foodWindow = game::FoodWindowPlace::Below;
+    r.robotMeeting = game::RobotMeeting::RightEdgeTurns;
+    r.robotPictures = game::RobotPictures::FilesEachTick;
+    r.robotParksAt = std::nullopt;
+    r.robotTripStartsAt = -500;
+    return std::make_unique<Mimzel6>(host, game::Edition{layout(), r});
+}
+
+} // namespace editions

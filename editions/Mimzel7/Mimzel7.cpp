@@ -1,0 +1,52 @@
+// Mimzel7's differences: its "Ходить" only hides the clock, which keeps falling (and can still
+// knock the pet out), and its "Играть" shows the clock again; no button is ever disabled.
+#include "editions/Mimzel7/Mimzel7.h"
+
+#include "game/Mimzel10.h"
+
+namespace editions {
+
+namespace {
+
+class Mimzel7 : public game::Form1 {
+public:
+    using Form1::Form1;
+
+    void B_Go_Click() override {
+        showSky("sun.ico");
+        Timer1->setEnabled(true);
+        I4->setVisible(false);
+        State = "G";
+    }
+
+    void B_play_Click() override {
+        Form1::B_play_Click();
+        I4->setVisible(true);
+    }
+};
+
+} // namespace
+
+std::unique_ptr<tk::Program> makeMimzel7WithIcons(tk::Host& host, std::string iconFolder) {
+    game::Edition e = game::mimzel10();
+    e.form1.without({"Slider1", "Slider2", "Label1", "Label2", "Timer5", "Timer4", "B_med", "ImageList1", "I5", "I6",
+                     "Image4", "Image5", "Image6", "Shape1"});
+    e.form1.clientWidth = 7485;
+    e.form1.clientHeight = 6990;
+    e.form1.row("Command1").at({6240, 6000, 855, 375});
+    e.form1.row("Im_sun").at({3840, 120, 960, 960}).stretched();
+    e.form1.row("Im_food").at({3000, 5160, 600, 600});
+    e.rules.dispatchOrder = "BGESDP";
+    e.rules.vitals = false;
+    e.rules.arrowKeys = false;
+    e.rules.skyIconFolder = std::move(iconFolder);
+    e.rules.foodWindow = game::FoodWindowPlace::Below;
+    e.rules.robotMeeting = game::RobotMeeting::RightEdgeTurns;
+    e.rules.robotPictures = game::RobotPictures::FilesEachTick;
+    e.rules.gameButtons = {};
+    return std::make_unique<Mimzel7>(host, std::move(e));
+}
+
+std::unique_ptr<tk::Program> makeMimzel7(tk::Host& host) { return makeMimzel7WithIcons(host, MIMZEL7_ICON_FOLDER); }
+
+} // namespace editions
