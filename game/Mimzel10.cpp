@@ -1,19 +1,13 @@
 // The main window of Mimzel10, control by control, in layout order.
 #include "game/Mimzel10.h"
 
+#include "game/Earlier.h"
+
 namespace game {
 
 tk::WindowSpec mimzel10Layout() {
     using namespace tk;
-    return {
-        .name = "Form1",
-        .caption = "Mimzel",
-        .background = kTeal,
-        .clientWidth = 8205,
-        .clientHeight = 6825,
-        .clientAt = Point{45, 345},
-        .icon = "icon.ico",
-        .controls = {
+    return editionWindow("Form1", 8205, 6825, Point{45, 345}, {
             slider("Slider2", {5280, 2280, 2775, 615}).tip("sitost").tab(9),
             slider("Slider1", {5280, 1200, 2775, 630}).tip("bodrost").tab(8),
             timer("Timer5", 1000, On),
@@ -46,8 +40,7 @@ tk::WindowSpec mimzel10Layout() {
             image("Image2", {5880, 4200, 1215, 1470}).stretched().pictured("fir.ico"),
             line("Line1", {6960, 5760}, {120, 5760}),
             image("Image1", {3840, 5160, 480, 480}).pictured("egg.bmp"),
-        },
-    };
+        });
 }
 
 Edition mimzel10() { return {mimzel10Layout(), Rules{}}; }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "game/Earlier.h"
 #include "game/Form1.h"
 #include "game/Pictures.h"
 #include "toolkit/Host.h"
@@ -13,21 +14,14 @@ namespace {
 
 tk::WindowSpec layout() {
     using namespace tk;
-    WindowSpec w;
-    w.name = "Form1";
-    w.caption = "Mimzel";
-    w.clientWidth = 7215;
-    w.clientHeight = 3120;
-    w.icon = "icon.ico";
-    w.controls = {
+    std::vector<ControlSpec> rows = {
         button("Command1", "Выход", {5760, 2160, 1215, 495}).inFont({"Sans Serif", 12, false}),
         timer("Timer1", 1000, On),
-        image("Image3", {240, 360, 1335, 1470}).stretched().pictured("fir.ico"),
-        image("Image2", {5760, 360, 1215, 1470}).stretched().pictured("fir.ico"),
-        line("Line1", {6960, 1800}, {120, 1800}),
-        image("Image1", {3360, 840, 1095, 990}).stretched(),
     };
-    return w;
+    for (ControlSpec& row : game::firstScene())
+        rows.push_back(std::move(row));
+    rows.push_back(image("Image1", {3360, 840, 1095, 990}).stretched());
+    return game::editionWindow("Form1", 7215, 3120, {}, std::move(rows));
 }
 
 class Mimzel1 : public tk::Program {

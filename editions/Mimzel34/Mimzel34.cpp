@@ -2,6 +2,7 @@
 // every eating tick, and a sleep that sets its own second-long rhythm on every tick.
 #include "editions/Mimzel34/Mimzel34.h"
 
+#include "game/Earlier.h"
 #include "game/Form1.h"
 
 namespace editions {
@@ -11,14 +12,7 @@ namespace {
 tk::WindowSpec layout() {
     using namespace tk;
     const Font buttons{"Sans Serif", 12, false};
-    WindowSpec w;
-    w.name = "Form1";
-    w.caption = "Mimzel";
-    w.clientWidth = 7215;
-    w.clientHeight = 3375;
-    w.clientAt = Point{45, 345};
-    w.icon = "icon.ico";
-    w.controls = {
+    return game::editionWindow("Form1", 7215, 3375, Point{45, 345}, {
         button("Command1", "Выход", {5880, 2640, 1095, 375}),
         pictureButton("B_eat", "btn_pot.bmp", {2400, 2520, 615, 615}),
         pictureButton("B_Go", "btn_stand.bmp", {1680, 2520, 615, 615}).inFont(buttons),
@@ -32,18 +26,15 @@ tk::WindowSpec layout() {
         image("Image2", {5880, 600, 1215, 1470}).stretched().pictured("fir.ico"),
         line("Line1", {6960, 2160}, {120, 2160}),
         image("Image1", {3840, 1560, 480, 480}).pictured("egg.bmp"),
-    };
-    return w;
+    });
 }
 
 } // namespace
 
 std::unique_ptr<tk::Program> makeMimzel34(tk::Host& host) {
-    game::Rules r;
-    r.dispatchOrder = "BGSDE";
-    r.vitals = false;
+    game::Rules r = game::earlierRules("BGSDE");
+    r.petClickRevives = true;
     r.sleepIntervalMs = 1000;
-    r.arrowKeys = false;
     r.buttonsOnlySetState = true;
     r.eatShowsFoodEveryTick = true;
     r.onlyFood = "K";

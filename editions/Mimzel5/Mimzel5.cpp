@@ -2,6 +2,7 @@
 // a stretched pet, a food window that is never moved, and the food shown on every eating tick.
 #include "editions/Mimzel5/Mimzel5.h"
 
+#include "game/Earlier.h"
 #include "game/Form1.h"
 
 namespace editions {
@@ -10,25 +11,18 @@ namespace {
 
 tk::WindowSpec layout() {
     using namespace tk;
-    WindowSpec w;
-    w.name = "Form1";
-    w.caption = "Mimzel";
-    w.clientWidth = 7215;
-    w.clientHeight = 3120;
-    w.icon = "icon.ico";
-    w.controls = {
+    std::vector<ControlSpec> rows = {
         button("B_go", "Ходить", {2400, 2280, 975, 375}),
         button("Command1", "Выход", {6000, 2280, 975, 375}),
         button("B_Sleep", "Спать", {1320, 2280, 975, 375}),
         button("B_food", "Кормить", {240, 2280, 975, 375}),
         timer("Timer1", 200, On),
         image("Im_food", {2880, 1080, 720, 720}).hidden().stretched(),
-        image("Image3", {240, 360, 1335, 1470}).stretched().pictured("fir.ico"),
-        image("Image2", {5760, 360, 1215, 1470}).stretched().pictured("fir.ico"),
-        line("Line1", {6960, 1800}, {120, 1800}),
-        image("Image1", {3720, 840, 1095, 990}).stretched().pictured("egg.bmp"),
     };
-    return w;
+    for (ControlSpec& row : game::firstScene())
+        rows.push_back(std::move(row));
+    rows.push_back(image("Image1", {3720, 840, 1095, 990}).stretched().pictured("egg.bmp"));
+    return game::editionWindow("Form1", 7215, 3120, {}, std::move(rows));
 }
 
 class Mimzel5 : public game::Form1 {
@@ -45,11 +39,7 @@ public:
 } // namespace
 
 std::unique_ptr<tk::Program> makeMimzel5(tk::Host& host) {
-    game::Rules r;
-    r.dispatchOrder = "BGES";
-    r.vitals = false;
-    r.arrowKeys = false;
-    r.petClickRevives = false;
+    game::Rules r = game::earlierRules("BGES");
     r.foodWindow = game::FoodWindowPlace::Never;
     r.eatShowsFoodEveryTick = true;
     return std::make_unique<Mimzel5>(host, game::Edition{layout(), r});

@@ -3,6 +3,7 @@
 // walked out, at -700, still showing its right edge.
 #include "editions/Mimzel6/Mimzel6.h"
 
+#include "game/Earlier.h"
 #include "game/Form1.h"
 
 namespace editions {
@@ -11,13 +12,7 @@ namespace {
 
 tk::WindowSpec layout() {
     using namespace tk;
-    WindowSpec w;
-    w.name = "Form1";
-    w.caption = "Mimzel";
-    w.clientWidth = 7260;
-    w.clientHeight = 4605;
-    w.icon = "icon.ico";
-    w.controls = {
+    return game::editionWindow("Form1", 7260, 4605, {}, {
         timer("Timer2", 150, Off),
         button("B_robot", "Робот", {3360, 4080, 975, 375}),
         button("B_go", "Ходить", {2280, 4080, 975, 375}),
@@ -32,8 +27,7 @@ tk::WindowSpec layout() {
         image("Image2", {5760, 2280, 1215, 1470}).stretched().pictured("fir.ico"),
         line("Line1", {6960, 3840}, {120, 3840}),
         image("Image1", {3720, 2760, 1095, 990}).stretched().pictured("egg.bmp"),
-    };
-    return w;
+    });
 }
 
 class Mimzel6 : public game::Form1 {
@@ -51,11 +45,7 @@ public:
 } // namespace
 
 std::unique_ptr<tk::Program> makeMimzel6(tk::Host& host) {
-    game::Rules r;
-    r.dispatchOrder = "BGES";
-    r.vitals = false;
-    r.arrowKeys = false;
-    r.petClickRevives = false;
+    game::Rules r = game::earlierRules("BGES");
     r.foodWindow = game::FoodWindowPlace::Below;
     r.robotMeeting = game::RobotMeeting::RightEdgeTurns;
     r.robotPictures = game::RobotPictures::FilesEachTick;

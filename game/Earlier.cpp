@@ -1,0 +1,38 @@
+// The frame and scene the earlier editions share.
+#include "game/Earlier.h"
+
+namespace game {
+
+tk::WindowSpec editionWindow(std::string name, tk::Twips clientWidth, tk::Twips clientHeight,
+                             std::optional<tk::Point> at, std::vector<tk::ControlSpec> controls) {
+    tk::WindowSpec w;
+    w.name = std::move(name);
+    w.caption = "Mimzel";
+    w.background = tk::kTeal;
+    w.clientWidth = clientWidth;
+    w.clientHeight = clientHeight;
+    w.clientAt = at;
+    w.icon = "icon.ico";
+    w.controls = std::move(controls);
+    return w;
+}
+
+std::vector<tk::ControlSpec> firstScene() {
+    using namespace tk;
+    return {
+        image("Image3", {240, 360, 1335, 1470}).stretched().pictured("fir.ico"),
+        image("Image2", {5760, 360, 1215, 1470}).stretched().pictured("fir.ico"),
+        line("Line1", {6960, 1800}, {120, 1800}),
+    };
+}
+
+Rules earlierRules(std::string dispatchOrder) {
+    Rules r;
+    r.dispatchOrder = std::move(dispatchOrder);
+    r.vitals = false;
+    r.arrowKeys = false;
+    r.petClickRevives = false;
+    return r;
+}
+
+} // namespace game
