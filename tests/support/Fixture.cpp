@@ -21,8 +21,11 @@ std::string fileName(const std::string& path) {
 }
 
 Fixture::Fixture(const std::string& edition, std::string programFolder)
+    : Fixture(edition, [&edition](tk::Host& h) { return makeEdition(edition, h); }, std::move(programFolder)) {}
+
+Fixture::Fixture(const std::string& edition, const Maker& make, std::string programFolder)
     : host(programFolder.empty() ? distDir() + "/" + edition : programFolder) {
-    host.handle([&] { program = makeEdition(edition, host); });
+    host.handle([&] { program = make(host); });
     if (!program)
         throw std::runtime_error("edition " + edition + " could not be made");
 }

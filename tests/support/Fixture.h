@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,9 @@ class Fixture {
 public:
     // A program in <programFolder>, by default dist/<edition>, so its asset folder is dist/.
     explicit Fixture(const std::string& edition, std::string programFolder = {});
+    // The same with a program made by the given maker, for an edition with settings of its own.
+    using Maker = std::function<std::unique_ptr<tk::Program>(tk::Host&)>;
+    Fixture(const std::string& edition, const Maker& make, std::string programFolder = {});
     ~Fixture();
 
     // Runs the main window's Load handler and shows it, as the program does at start.
