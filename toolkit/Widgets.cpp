@@ -46,7 +46,9 @@ void ImageWidget::mousePressEvent(QMouseEvent* event) {
 }
 
 void ImageWidget::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    // A hidden image takes no click, also from an event handed to it directly.
+    const bool click = pressed_ && isVisible() && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
     pressed_ = false;
     if (click && clicked)
         clicked();
