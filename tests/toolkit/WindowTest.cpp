@@ -1,0 +1,184 @@
+// Windows: show is non-modal; Load runs before the first showing and again after a close by the
+// frame, which discards the controls, while hiding keeps everything; the timers the layout
+// enables start once the window has loaded; Left, Top, Width and Height are the outer geometry.
+#include <QTest>
+#include <QWindow>
+
+#include "toolkit/TestHost.h"
+#include "toolkit/Window.h"
+
+namespace {
+
+tk::WindowSpec timedWindow(std::string name, std::optional<tk::Point> at) {
+    using namespace tk;
+    return {
+        .name = name,
+        .caption = name,
+        .background = kTeal,
+        .clientWidth = 3000,
+        .clientHeight = 1500,
+        .clientAt = at,
+        .icon = {},
+        .controls = {
+            timer("Running", 100, On),
+            timer("Idle", 100, Off),
+            button("Go", "Go", {120, 120, 855, 375}),
+            image("Pet", {1200, 120, 480, 480}).pictured("egg.bmp"),
+        },
+    };
+}
+
+} // namespace
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+    struct Rig {
+        tk::TestHost host{"/games/pet"};
+        tk::Window main{host, timedWindow("Main", tk::Point{45, 345})};
+        std::vector<std::string> log;
+
+        Rig() { watch(main, "main"); }
+        void watch(tk::Window& w, const std::string& who) {
+            // The timers are made anew with the controls, so Load binds them.
+            w.onLoad = [this, &w, who] {
+                log.push_back(who + " load" + (w.widget()->isVisible() ? " while visible" : "") +
+                              (w.timer("Running").enabled() ? " with timer running" : ""));
+                w.timer("Running").onTimer = [this, who] { log.push_back(who + " tick"); };
+                w.timer("Idle").onTimer = [this, who] { log.push_back(who + " idle tick"); };
+            };
+            w.onClick("Go", [this, who] { log.push_back(who + " go"); });
+        }
+        void advance(long long ms) { host.clock().advance(ms); }
+    };
+
+private slots:
+    void cleanup() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    void loadRunsBeforeTheFirstShowingOnly() {
+        Rig rig;
+        QVERIFY(!rig.main.loaded());
+        rig.main.show();
+        QVERIFY(rig.main.visible());
+        rig.main.show();
+        rig.main.hide();
+        QVERIFY(!rig.main.visible());
+        QVERIFY(rig.main.loaded());
+        rig.main.show();
+        QCOMPARE(rig.log, std::vector<std::string>{"main load"});
+    }
+
+    void layoutTimersStartOnlyOnceLoaded() {
+        Rig rig;
+        rig.advance(1000);
+        QVERIFY(rig.log.empty());
+        QVERIFY(!rig.main.timer("Running").enabled());
+        rig.main.show();
+        QVERIFY(rig.main.timer("Running").enabled());
+        QVERIFY(!rig.main.timer("Idle").enabled());
+        rig.advance(250);
+        QCOMPARE(rig.log, (std::vector<std::string>{"main load", "main tick", "main tick"}));
+    }
+
+    void hidingKeepsTimersAndControls() {
+        Rig rig;
+        rig.main.show();
+        rig.main.image("Pet").setLeft(2000);
+        rig.main.hide();
+        rig.advance(100);
+        QCOMPARE(rig.main.image("Pet").left(), 2000.0f);
+        QCOMPARE(rig.log, (std::vector<std::string>{"main load", "main tick"}));
+    }
+
+    void closeByTheFrameUnloads() {
+        Rig rig;
+        int closes = 0;
+        rig.main.onClosedByFrame = [&] { ++closes; };
+        rig.main.show();
+        rig.main.image("Pet").setLeft(2000);
+        rig.main.widget()->close();
+        QCOMPARE(closes, 1);
+        QVERIFY(!rig.main.loaded());
+        QVERIFY(!rig.main.visible());
+        rig.advance(500);
+        QCOMPARE(rig.log, std::vector<std::string>{"main load"}); // no tick from the discarded timers
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        // The next show builds the layout anew, runs Load again and starts its timers again.
+        rig.main.show();
+        QCOMPARE(rig.main.image("Pet").left(), 1200.0f);
+        rig.advance(100);
+        QCOMPARE(rig.log, (std::vector<std::string>{"main load", "main load", "main tick"}));
+        // Clicks bound before the close are bound to the new controls too.
+        QTest::mouseClick(rig.main.button("Go").widget(), Qt::LeftButton);
+        QCOMPARE(rig.log.back(), std::string("main go"));
+    }
+
+    void showIsNonModal() {
+        Rig rig;
+        tk::Window other{rig.host, timedWindow("Other", std::nullopt)};
+        rig.watch(other, "other");
+        rig.main.show();
+        other.show(); // returns at once
+        QVERIFY(other.visible());
+        rig.advance(100);
+        QTest::mouseClick(rig.main.button("Go").widget(), Qt::LeftButton);
+        QCOMPARE(rig.log, (std::vector<std::string>{"main load", "other load", "main tick", "other tick", "main go"}));
+    }
+
+    void endOfProgramStopsEverything() {
+        Rig rig;
+        tk::Window other{rig.host, timedWindow("Other", std::nullopt)};
+        rig.watch(other, "other");
+        rig.main.show();
+        other.show();
+        rig.host.endProgram();
+        QCOMPARE(rig.host.quitStatus, 0);
+        QVERIFY(!rig.main.visible());
+        QVERIFY(!other.visible());
+        rig.advance(1000);
+        rig.main.show(); // after the end nothing shows or loads again
+        QVERIFY(!rig.main.visible());
+        QCOMPARE(rig.log, (std::vector<std::string>{"main load", "other load"}));
+    }
+
+    // The layout places the client area; the window's own numbers include whatever frame the
+    // screen draws around it.
+    void geometryIsTheOuterOneInTwips() {
+        Rig rig;
+        rig.main.show();
+        const QWidget* w = rig.main.widget();
+        QCOMPARE(w->geometry(), QRect(3, 23, 200, 100));
+        const QRect outer = w->frameGeometry();
+        QVERIFY(outer.contains(w->geometry()));
+        QCOMPARE(rig.main.left(), float(outer.x() * 15));
+        QCOMPARE(rig.main.top(), float(outer.y() * 15));
+        QCOMPARE(rig.main.width(), float(outer.width() * 15));
+        QCOMPARE(rig.main.height(), float(outer.height() * 15));
+        QVERIFY(rig.main.width() >= 3000.0f);
+
+        rig.main.setLeft(1500);
+        QCOMPARE(rig.main.left(), 1500.0f);
+        QCOMPARE(w->frameGeometry().x(), 100);
+        QCOMPARE(w->frameGeometry().y(), outer.y());
+        rig.main.setTop(3000);
+        QCOMPARE(rig.main.top(), 3000.0f);
+        QCOMPARE(w->frameGeometry().topLeft(), QPoint(100, 200));
+        QCOMPARE(w->size(), QSize(200, 100));
+    }
+
+    // A Load handler may place its window before it is first shown, as the food window does.
+    void placeSetInLoadHoldsAtTheFirstShowing() {
+        Rig rig;
+        tk::Window other{rig.host, timedWindow("Other", std::nullopt)};
+        other.onLoad = [&] { other.setLeft(rig.main.left() + rig.main.width()); };
+        rig.main.show();
+        other.show();
+        const float besideMain = rig.main.left() + rig.main.width();
+        QCOMPARE(other.left(), besideMain);
+        QCOMPARE(float(other.widget()->frameGeometry().x() * 15), besideMain);
+    }
+};
+
+QTEST_MAIN(WindowTest)
+#include "WindowTest.moc"
