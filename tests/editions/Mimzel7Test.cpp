@@ -1,0 +1,204 @@
+// Mimzel7's own rules: no arrow keys; a game of the clock alone that disables no button; a
+// "Ходить" that only hides the clock, which falls on and can still knock the pet out; and a sun
+// and moon read from the icon folder, whose absence ends the program at the first of them.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+
+#include "editions/Mimzel7/Mimzel7.h"
+#include "support/Fixture.h"
+
+using testing::Fixture;
+
+namespace {
+
+// An icon folder of its own with the sun and the moon in it.
+class IconFolder {
+public:
+    IconFolder() {
+        for (const char* file : {"sun.ico", "moon02.ico"})
+            QFile::copy(QString::fromStdString(testing::distDir()) + "/" + file, dir_.filePath(file));
+    }
+    std::string path() const { return dir_.path().toStdString(); }
+
+private:
+    QTemporaryDir dir_;
+};
+
+Fixture::Maker withIcons(const std::string& folder) {
+    return [folder](tk::Host& host) { return editions::makeMimzel7WithIcons(host, folder); };
+}
+
+} // namespace
+
+class Mimzel7Test : public QObject {
+    Q_OBJECT
+
+private slots:
+    void layout_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QRect>("twips");
+        QTest::newRow("Выход") << "Command1" << QRect(6240, 6000, 855, 375);
+        QTest::newRow("stretched sun") << "Im_sun" << QRect(3840, 120, 960, 960);
+        QTest::newRow("food") << "Im_food" << QRect(3000, 5160, 600, 600);
+        QTest::newRow("clock") << "I4" << QRect(3480, -600, 480, 480);
+    }
+    void layout() {
+        QFETCH(QString, control);
+        QFETCH(QRect, twips);
+        Fixture f{"Mimzel7"};
+        f.start();
+        const tk::Image* image = f.window().findImage(control.toStdString());
+        QWidget* widget = f.window().widget()->findChild<QWidget*>(control);
+        QVERIFY(widget);
+        const QRect px = widget->geometry();
+        QCOMPARE(QRect(px.x() * 15, px.y() * 15, px.width() * 15, px.height() * 15), twips);
+        if (image)
+            QCOMPARE(image->visible(), control != "Im_food");
+        QCOMPARE(f.window().widget()->size(), QSize(7485 / 15, 6990 / 15));
+    }
+
+    void controlsItLacks() {
+        Fixture f{"Mimzel7"};
+        f.start();
+        for (const char* name : {"I5", "I6", "Image4", "Image5", "Image6", "Shape1", "B_med", "Slider1", "Slider2",
+                                 "Label1", "Label2"})
+            QVERIFY2(!f.window().widget()->findChild<QWidget*>(name), name);
+        for (const char* name : {"Timer4", "Timer5"})
+            QVERIFY2(!f.window().findTimer(name), name);
+        QVERIFY(!f.window().findImageList("ImageList1"));
+    }
+
+    // With no control holding the focus a key reaches the window; Mimzel7 has no handler for it.
+    void arrowKeysIgnored_data() {
+        QTest::addColumn<QString>("edition");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("stepAfter");
+        QTest::newRow("right arrow") << "Mimzel7" << int(Qt::Key_Right) << -100;
+        QTest::newRow("the same press steers Mimzel8") << "Mimzel8" << int(Qt::Key_Right) << 100;
+    }
+    void arrowKeysIgnored() {
+        QFETCH(QString, edition);
+        QFETCH(int, key);
+        QFETCH(int, stepAfter);
+        Fixture f{edition.toStdString()};
+        f.start();
+        f.advance(5000);
+        f.window().widget()->setFocus();
+        QVERIFY(f.window().focusedControl().empty());
+        QCOMPARE(f.game().Step, -100);
+        f.press(key);
+        QCOMPARE(f.game().Step, stepAfter);
+    }
+
+    void playShowsClockAndDisablesNothing() {
+        Fixture f{"Mimzel7"};
+        f.start();
+        f.advance(5000);
+        auto& g = f.game();
+        f.click("B_Go");
+        QVERIFY(!g.I4->visible());
+        f.click("B_food");
+        QCOMPARE(g.Timer1->intervalMs(), 1000);
+        f.click("B_play");
+        QVERIFY(g.I4->visible());
+        QCOMPARE(g.State, std::string("P"));
+        QCOMPARE(g.Timer1->intervalMs(), 200);
+        QVERIFY(g.Timer3->enabled());
+        for (const char* name : {"Command1", "B_death", "B_Go", "B_Sleep", "B_play", "B_robot", "B_food"})
+            QVERIFY2(f.window().button(name).enabled(), name);
+        const float top = g.I4->top();
+        f.advance(10);
+        QCOMPARE(g.I4->top(), top + 20);
+    }
+
+    // After "Играть" and "Ходить" the pet walks under a hidden clock that still falls and hits.
+    void goHidesClockThatStillHits() {
+        Fixture f{"Mimzel7"};
+        f.start();
+        f.advance(5000);
+        auto& g = f.game();
+        f.click("B_robot");
+        f.click("B_play");
+        f.advance(500);
+        f.click("B_food"); // 1000 ms, which "Ходить" leaves alone
+        const long long clicked = f.nowMs();
+        const float clockTop = g.I4->top();
+        f.click("B_Go");
+        QCOMPARE(g.State, std::string("G"));
+        QVERIFY(!g.I4->visible());
+        QCOMPARE(g.I4->top(), clockTop);
+        QCOMPARE(g.Timer1->intervalMs(), 1000);
+        QVERIFY(g.Timer1->enabled());
+        QVERIFY(g.Timer2->enabled());
+        QVERIFY(g.Timer3->enabled());
+        QCOMPARE(f.host.clock().dueMs(*g.Timer1), clicked + 1000);
+        f.advance(1000);
+        QCOMPARE(g.Timer1->intervalMs(), 200);
+
+        while (g.Timer3->enabled()) {
+            QVERIFY2(f.nowMs() < 600000, "the clock never hit the pet");
+            f.advance(10);
+        }
+        QVERIFY(!g.Timer1->enabled());
+        QCOMPARE(f.petPicture(), std::string("d2.bmp"));
+        QVERIFY(!g.I4->visible());
+        QCOMPARE(g.State, std::string("G"));
+        const float stoppedLeft = g.Image1->left();
+        f.advance(2000);
+        QCOMPARE(g.Image1->left(), stoppedLeft);
+    }
+
+    void skyFromIconFolder_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("icon");
+        QTest::newRow("Ходить shows the sun") << "B_Go" << "sun.ico";
+        QTest::newRow("Спать shows the moon") << "B_Sleep" << "moon02.ico";
+    }
+    void skyFromIconFolder() {
+        QFETCH(QString, button);
+        QFETCH(QString, icon);
+        IconFolder icons;
+        // The asset folder has no sky icons: they must come from the icon folder.
+        testing::AssetCopy copy;
+        copy.remove("sun.ico");
+        copy.remove("moon02.ico");
+        Fixture f{"Mimzel7", withIcons(icons.path()), copy.programFolder("Mimzel7")};
+        f.start();
+        f.advance(5000);
+        f.click(button.toStdString());
+        QVERIFY(!f.host.ended());
+        const std::string shown = f.game().Im_sun->picture().name();
+        QVERIFY2(shown.rfind(icons.path() + "/", 0) == 0, shown.c_str());
+        QCOMPARE(QString::fromStdString(testing::fileName(shown)), icon);
+        QCOMPARE(f.game().Im_sun->width(), 960.0f);
+    }
+
+    void missingIconFolderEndsProgram_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("icon");
+        QTest::newRow("first Ходить") << "B_Go" << "sun.ico";
+        QTest::newRow("first Спать") << "B_Sleep" << "moon02.ico";
+    }
+    void missingIconFolderEndsProgram() {
+        QFETCH(QString, button);
+        QFETCH(QString, icon);
+        QTemporaryDir parent;
+        const std::string folder = parent.path().toStdString() + "/no-icons";
+        Fixture f{"Mimzel7", withIcons(folder)};
+        f.start();
+        f.advance(5000);
+        QVERIFY(!f.host.ended());
+        f.click(button.toStdString());
+        QVERIFY(f.host.ended());
+        QCOMPARE(f.host.exitStatus(), 1);
+        QCOMPARE(f.host.messages.size(), std::size_t(1));
+        const QString message = QString::fromStdString(f.host.messages[0]);
+        QVERIFY2(message.contains(QString::fromStdString(folder) + "/" + icon), qPrintable(message));
+    }
+};
+
+QTEST_MAIN(Mimzel7Test)
+#include "Mimzel7Test.moc"
