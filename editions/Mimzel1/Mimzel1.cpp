@@ -47,6 +47,9 @@ public:
 
     std::string BasePath;
 
+    const tk::Window& window() const { return form1_; }
+    int ticks() const { return ticks_; }
+
 private:
     tk::Host& host_;
     tk::Window form1_;
@@ -56,5 +59,9 @@ private:
 } // namespace
 
 std::unique_ptr<tk::Program> makeMimzel1(tk::Host& host) { return std::make_unique<Mimzel1>(host); }
+
+const tk::Window& mimzel1Window(const tk::Program& program) { return dynamic_cast<const Mimzel1&>(program).window(); }
+
+int mimzel1Ticks(const tk::Program& program) { return dynamic_cast<const Mimzel1&>(program).ticks(); }
 
 } // namespace editions
