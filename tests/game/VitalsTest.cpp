@@ -1,0 +1,294 @@
+// The vitals clock: once a second vigour and satiety fall by one; vigour run out puts the pet to
+// sleep on a 500 ms main tick, 101 or more at the start of a tick wakes it, satiety below 30 makes
+// it beg unless it is eating, in whatever state it is; the sliders only show the two numbers and
+// never keep the arrow keys from the pet.
+#include <QSlider>
+#include <QTest>
+
+#include "support/Fixture.h"
+
+using testing::Fixture;
+
+namespace {
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+long long dueOf(Fixture& f, tk::Timer* timer) { return f.host.clock().dueMs(*timer); }
+
+// Runs the clock up to and including the next vitals tick.
+void nextVitalsTick(Fixture& f) { f.advance(dueOf(f, f.game().Timer5) - f.nowMs()); }
+
+QSlider* qslider(tk::Slider* slider) { return qobject_cast<QSlider*>(slider->widget()); }
+
+} // namespace
+
+class VitalsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // A pet left alone from the start: -1 and -1 a second, begging from 71 s, and from 100 s on
+    // exhausted and hungry at once, which ends every tick in the plea with a 500 ms main tick.
+    void neglectedPet_data() {
+        QTest::addColumn<int>("atMs");
+        QTest::addColumn<int>("vigor");
+        QTest::addColumn<int>("satiety");
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<int>("intervalMs");
+        QTest::newRow("before the first vitals tick") << 999 << 100 << 100 << "B" << 1000;
+        QTest::newRow("tick 1") << 1000 << 99 << 99 << "B" << 1000;
+        QTest::newRow("tick 70: still walking") << 70000 << 30 << 30 << "G" << 200;
+        QTest::newRow("tick 71: begs") << 71000 << 29 << 29 << "W" << 200;
+        QTest::newRow("tick 99") << 99000 << 1 << 1 << "W" << 200;
+        QTest::newRow("tick 100: exhausted and hungry") << 100000 << 0 << 0 << "W" << 500;
+        QTest::newRow("between ticks 100 and 101") << 100700 << 0 << 0 << "W" << 500;
+        QTest::newRow("tick 101") << 101000 << 0 << 0 << "W" << 500;
+        QTest::newRow("tick 160") << 160000 << 0 << 0 << "W" << 500;
+    }
+    void neglectedPet() {
+        QFETCH(int, atMs);
+        QFETCH(int, vigor);
+        QFETCH(int, satiety);
+        QFETCH(QString, state);
+        QFETCH(int, intervalMs);
+        Fixture f{"Mimzel10"};
+        f.start();
+        f.advance(atMs);
+        auto& g = f.game();
+        QCOMPARE(int(g.Vigor), vigor);
+        QCOMPARE(g.Satiety, satiety);
+        QCOMPARE(qs(g.State), state);
+        QCOMPARE(g.Timer1->intervalMs(), intervalMs);
+        if (atMs >= 1000) {
+            QCOMPARE(g.Slider1->value(), vigor);
+            QCOMPARE(g.Slider2->value(), satiety);
+        }
+    }
+
+    // Exhausted and hungry, the pet never gets a sleep tick: it goes on begging and its vigour
+    // stays at 0.
+    void exhaustedAndHungryNeverSleeps() {
+        Fixture f{"Mimzel10"};
+        f.start();
+        f.advance(100000);
+        auto& g = f.game();
+        QCOMPARE(dueOf(f, g.Timer1), 100500LL); // the 500 ms countdown starts at the vitals tick
+        int pleaTicks = 0;
+        for (int i = 0; i < 40; ++i) {
+            const int plea = g.PleaFrame;
+            f.advance(250);
+            QCOMPARE(qs(g.State), QString("W"));
+            QCOMPARE(int(g.Vigor), 0);
+            QCOMPARE(g.Timer1->intervalMs(), 500);
+            pleaTicks += g.PleaFrame != plea;
+        }
+        QVERIFY(pleaTicks >= 10);
+        QVERIFY(qs(f.petPicture()).startsWith("W"));
+    }
+
+    // 100 at the start of a vitals tick is not enough to wake the sleeping pet; 101 is.
+    void wakeThreshold_data() {
+        QTest::addColumn<int>("vigorBefore");
+        QTest::addColumn<int>("vigorAfter");
+        QTest::addColumn<QString>("state");
+        QTest::newRow("100 sleeps on") << 100 << 99 << "S";
+        QTest::newRow("101 wakes") << 101 << 100 << "G";
+        QTest::newRow("109 wakes at 100") << 109 << 100 << "G";
+    }
+    void wakeThreshold() {
+        QFETCH(int, vigorBefore);
+        QFETCH(int, vigorAfter);
+        QFETCH(QString, state);
+        Fixture f{"Mimzel10"};
+        f.start();
+        f.advance(4500);
+        f.click("B_Sleep");
+        auto& g = f.game();
+        g.Vigor = static_cast<std::int16_t>(vigorBefore);
+        f.advance(500); // the vitals tick at 5 s, before the first sleep tick at 5.5 s
+        QCOMPARE(int(g.Vigor), vigorAfter);
+        QCOMPARE(qs(g.State), state);
+        QCOMPARE(g.Slider1->value(), vigorAfter);
+    }
+
+    // 99 when the first sleep tick comes: 104, then the vitals tick takes it to 103 and wakes the
+    // pet at 100. Waking keeps the sleeping interval until the first walking tick.
+    void sleepButtonAtVigor99() {
+        Fixture f{"Mimzel10"};
+        f.start();
+        f.advance(4700);
+        f.click("B_Sleep"); // sleep ticks at 5.7 s and 6.7 s
+        f.advance(400);
+        auto& g = f.game();
+        g.Vigor = 99;
+        f.advance(600);
+        QCOMPARE(int(g.Vigor), 104);
+        QCOMPARE(qs(g.State), QString("S"));
+        f.advance(300); // vitals tick at 6 s
+        QCOMPARE(int(g.Vigor), 100);
+        QCOMPARE(qs(g.State), QString("G"));
+        QCOMPARE(g.Timer1->intervalMs(), 1000);
+        QCOMPARE(f.petPicture(), std::string("ss1.bmp"));
+        f.advance(700); // the first walking tick
+        QCOMPARE(g.Timer1->intervalMs(), 200);
+        QVERIFY(f.petPicture() != "ss1.bmp");
+    }
+
+    // Vigour run out while walking: sleep at 500 ms with the sun still up and Frame untouched,
+    // about +9 a second, awake at the twelfth vitals tick.
+    void exhaustionPutsToSleep() {
+        Fixture f{"Mimzel10"};
+        f.start();
+        f.advance(9500);
+        auto& g = f.game();
+        g.Vigor = 1;
+        g.Frame = 0;
+        f.advance(500);
+        QCOMPARE(int(g.Vigor), 0);
+        QCOMPARE(qs(g.State), QString("S"));
+        QCOMPARE(g.Timer1->intervalMs(), 500);
+        QCOMPARE(dueOf(f, g.Timer1), 10500LL);
+        QCOMPARE(g.Frame, 0);
+        QCOMPARE(f.picture("Im_sun"), std::string("sun.ico"));
+        f.advance(500);
+        QCOMPARE(int(g.Vigor), 5);
+        QCOMPARE(f.petPicture(), std::string("ss1.bmp"));
+        f.advance(500);
+        QCOMPARE(int(g.Vigor), 9);
+        f.advance(21999 - f.nowMs());
+        QCOMPARE(qs(g.State), QString("S"));
+        f.advance(1);
+        QCOMPARE(qs(g.State), QString("G"));
+        QCOMPARE(int(g.Vigor), 100);
+        QCOMPARE(f.picture("Im_sun"), std::string("sun.ico"));
+    }
+
+    // One vitals tick in each state with the main tick stopped, so that only the vitals rules
+    // act. None of them touches Frame, the sky or whether the main tick runs.
+    void rulesInEachState_data() {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<int>("vigor");
+        QTest::addColumn<int>("satiety");
+        QTest::addColumn<QString>("stateAfter");
+        QTest::addColumn<int>("vigorAfter");
+        QTest::addColumn<bool>("sleepInterval");
+        for (const char* s : {"B", "G", "P", "D", "M", "F"}) {
+            const QString code = s;
+            QTest::addRow("%s: no rule", s) << code << 50 << 100 << code << 49 << false;
+            QTest::addRow("%s: exhaustion", s) << code << 1 << 100 << "S" << 0 << true;
+            QTest::addRow("%s: exhaustion from 0", s) << code << 0 << 100 << "S" << 0 << true;
+            QTest::addRow("%s: wake", s) << code << 101 << 100 << "G" << 100 << false;
+            QTest::addRow("%s: hunger", s) << code << 50 << 30 << "W" << 49 << false;
+            QTest::addRow("%s: exhausted and hungry", s) << code << 1 << 30 << "W" << 0 << true;
+            QTest::addRow("%s: woken and hungry", s) << code << 101 << 30 << "W" << 100 << false;
+        }
+        QTest::newRow("S: sleeps on") << "S" << 50 << 100 << "S" << 49 << false;
+        QTest::newRow("S: exhausted again") << "S" << 1 << 100 << "S" << 0 << true;
+        QTest::newRow("S: wakes") << "S" << 101 << 100 << "G" << 100 << false;
+        QTest::newRow("S: too hungry to sleep") << "S" << 50 << 30 << "W" << 49 << false;
+        QTest::newRow("E: eats on") << "E" << 50 << 100 << "E" << 49 << false;
+        QTest::newRow("E: exhaustion stops the meal") << "E" << 1 << 100 << "S" << 0 << true;
+        QTest::newRow("E: exhausted at satiety 31") << "E" << 0 << 31 << "S" << 0 << true;
+        QTest::newRow("E: exhausted at satiety 30 begs") << "E" << 0 << 30 << "W" << 0 << true;
+        QTest::newRow("E: wake") << "E" << 101 << 100 << "G" << 100 << false;
+        QTest::newRow("E: woken and hungry") << "E" << 101 << 30 << "W" << 100 << false;
+        QTest::newRow("E: hunger does not apply") << "E" << 50 << 30 << "E" << 49 << false;
+        QTest::newRow("E: not even at satiety 0") << "E" << 50 << 0 << "E" << 49 << false;
+        QTest::newRow("W: begs on") << "W" << 50 << 20 << "W" << 49 << false;
+        QTest::newRow("W: exhaustion turned back by hunger") << "W" << 1 << 20 << "W" << 0 << true;
+    }
+    void rulesInEachState() {
+        QFETCH(QString, state);
+        QFETCH(int, vigor);
+        QFETCH(int, satiety);
+        QFETCH(QString, stateAfter);
+        QFETCH(int, vigorAfter);
+        QFETCH(bool, sleepInterval);
+        Fixture f{"Mimzel10"};
+        f.start();
+        f.advance(4500);
+        auto& g = f.game();
+        g.Timer1->setEnabled(false);
+        g.Timer1->setIntervalMs(300);
+        g.State = state.toStdString();
+        g.Vigor = static_cast<std::int16_t>(vigor);
+        g.Satiety = satiety;
+        g.Frame = 3;
+        nextVitalsTick(f);
+        QCOMPARE(qs(g.State), stateAfter);
+        QCOMPARE(int(g.Vigor), vigorAfter);
+        QCOMPARE(g.Satiety, std::max(satiety - 1, 0));
+        QCOMPARE(g.Timer1->intervalMs(), sleepInterval ? 500 : 300);
+        QVERIFY(!g.Timer1->enabled());
+        QCOMPARE(g.Frame, 3);
+        QCOMPARE(f.picture("Im_sun"), std::string("sun.ico"));
+        QCOMPARE(g.Slider1->value(), vigorAfter);
+    }
+
+    // Satiety stops at 0 and may pass 100, where its slider stands at the end of the scale.
+    void satietySlider_data() {
+        QTest::addColumn<int>("satiety");
+        QTest::addColumn<int>("satietyAfter");
+        QTest::addColumn<int>("slider");
+        QTest::newRow("0 stays 0") << 0 << 0 << 0;
+        QTest::newRow("1 becomes 0") << 1 << 0 << 0;
+        QTest::newRow("halfway") << 50 << 49 << 49;
+        QTest::newRow("101 shows 100") << 101 << 100 << 100;
+        QTest::newRow("after a pot at 100") << 130 << 129 << 100;
+    }
+    void satietySlider() {
+        QFETCH(int, satiety);
+        QFETCH(int, satietyAfter);
+        QFETCH(int, slider);
+        Fixture f{"Mimzel10"};
+        f.start();
+        f.advance(4500);
+        auto& g = f.game();
+        g.Satiety = satiety;
+        nextVitalsTick(f);
+        QCOMPARE(g.Satiety, satietyAfter);
+        QCOMPARE(g.Slider2->value(), slider);
+        nextVitalsTick(f);
+        QCOMPARE(g.Satiety, std::max(satietyAfter - 1, 0));
+    }
+
+    // A thumb moved by hand changes nothing in the game and is put back by the next vitals tick.
+    void slidersOnlyShow() {
+        Fixture f{"Mimzel10"};
+        f.start();
+        f.advance(1500);
+        auto& g = f.game();
+        qslider(g.Slider1)->setValue(10);
+        qslider(g.Slider2)->setValue(80);
+        QCOMPARE(int(g.Vigor), 99);
+        QCOMPARE(g.Satiety, 99);
+        QCOMPARE(qs(g.State), QString("B"));
+        f.advance(500);
+        QCOMPARE(g.Slider1->value(), 98);
+        QCOMPARE(g.Slider2->value(), 98);
+    }
+
+    // Neither slider can take the keyboard focus, so with every button disabled by "Играть"
+    // the arrow keys reach the pet, also after a click on a slider.
+    void slidersNeverTakeFocus() {
+        Fixture f{"Mimzel10"};
+        f.start();
+        f.advance(4500);
+        auto& g = f.game();
+        QCOMPARE(g.Slider1->widget()->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(g.Slider2->widget()->focusPolicy(), Qt::NoFocus);
+        f.click("B_play");
+        QVERIFY(!f.window().button("B_death").enabled());
+        QVERIFY(f.window().focusedControl().empty());
+        QWidget* focus = f.window().widget()->focusWidget();
+        QVERIFY(focus != g.Slider1->widget() && focus != g.Slider2->widget());
+        f.press(Qt::Key_Right);
+        QCOMPARE(g.Step, g.Speed);
+        QWidget* slider = g.Slider1->widget();
+        QTest::mouseClick(slider, Qt::LeftButton, Qt::NoModifier, slider->rect().center());
+        f.press(Qt::Key_Left);
+        QCOMPARE(g.Step, -g.Speed);
+    }
+};
+
+QTEST_MAIN(VitalsTest)
+#include "VitalsTest.moc"
