@@ -1,0 +1,159 @@
+// The food menu: made at the first "Кормить" and stood against the main window's right edge; every
+// "Кормить" puts the main tick on 1000 ms; a choice adds the food's satiety, sets "E" and the food
+// and hides the window, which comes back where it was, unless closed by its frame.
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+
+#include "support/Fixture.h"
+
+using testing::Fixture;
+
+namespace {
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+long long dueOf(Fixture& f, tk::Timer* timer) { return f.host.clock().dueMs(*timer); }
+
+tk::Window& food(Fixture& f) { return f.game().foodWindow()->window(); }
+
+int shownFoodWindows() {
+    int shown = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        shown += w->objectName() == "Form2" && w->isVisible();
+    return shown;
+}
+
+} // namespace
+
+class FoodMenuTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void firstShowing() {
+        Fixture f{"Mimzel10"};
+        f.start();
+        f.advance(4500);
+        auto& g = f.game();
+        QVERIFY(g.foodWindow() == nullptr);
+        f.click("B_food");
+        QCOMPARE(g.Timer1->intervalMs(), 1000);
+        QCOMPARE(dueOf(f, g.Timer1), 5500LL);
+        QCOMPARE(qs(g.State), QString("G")); // the state goes on
+        QVERIFY(g.foodWindow() != nullptr);
+        QVERIFY(food(f).visible());
+        QCOMPARE(food(f).left(), f.window().left() + f.window().width());
+        QCOMPARE(shownFoodWindows(), 1);
+    }
+
+    void choices_data() {
+        QTest::addColumn<QString>("image");
+        QTest::addColumn<int>("satiety");
+        QTest::addColumn<int>("satietyAfter");
+        QTest::addColumn<QString>("foodKind");
+        QTest::newRow("pot") << "Image1" << 50 << 80 << "K";
+        QTest::newRow("pot past 100") << "Image1" << 100 << 130 << "K";
+        QTest::newRow("dessert") << "Image2" << 50 << 70 << "C";
+        QTest::newRow("bottle leaves satiety") << "Image3" << 50 << 50 << "B";
+        QTest::newRow("bottle for a hungry pet") << "Image3" << 20 << 20 << "B";
+    }
+    void choices() {
+        QFETCH(QString, image);
+        QFETCH(int, satiety);
+        QFETCH(int, satietyAfter);
+        QFETCH(QString, foodKind);
+        Fixture f{"Mimzel10"};
+        f.start();
+        f.advance(4500);
+        auto& g = f.game();
+        f.click("B_food");
+        f.advance(200);
+        g.Satiety = satiety;
+        g.Frame = 4;
+        f.clickFood(image.toStdString());
+        QCOMPARE(g.Satiety, satietyAfter);
+        QCOMPARE(qs(g.State), QString("E"));
+        QCOMPARE(qs(g.FoodKind), foodKind);
+        QVERIFY(!food(f).visible());
+        QVERIFY(food(f).loaded());
+        QCOMPARE(g.Frame, 4);
+        QCOMPARE(dueOf(f, g.Timer1), 5500LL); // the choice does not restart the countdown
+    }
+
+    // Shown again where it stands, also after being moved; the main window moving does not
+    // carry it along.
+    void reshowKeepsPlace() {
+        Fixture f{"Mimzel10"};
+        f.start();
+        f.advance(4500);
+        f.click("B_food");
+        f.clickFood("Image2");
+        food(f).setLeft(1500);
+        f.window().setLeft(3000);
+        f.advance(3000);
+        f.click("B_food");
+        QVERIFY(food(f).visible());
+        QCOMPARE(food(f).left(), 1500.0f);
+        QCOMPARE(shownFoodWindows(), 1);
+    }
+
+    // Closed by its frame it is discarded; the next "Кормить" loads it anew, against the main
+    // window as that stands then, and its foods still work.
+    void closedByFrameIsPlacedAnew() {
+        Fixture f{"Mimzel10"};
+        f.start();
+        f.advance(4500);
+        f.click("B_food");
+        food(f).setLeft(1500);
+        food(f).widget()->close();
+        QVERIFY(!food(f).loaded());
+        QVERIFY(!f.host.ended());
+        QCOMPARE(shownFoodWindows(), 0);
+        f.window().setLeft(3000);
+        f.click("B_food");
+        QVERIFY(food(f).loaded());
+        QVERIFY(food(f).visible());
+        QCOMPARE(food(f).left(), 3000.0f + f.window().width());
+        f.clickFood("Image1");
+        QCOMPARE(qs(f.game().FoodKind), QString("K"));
+        QVERIFY(!food(f).visible());
+    }
+
+    // "Кормить" while the window is up: the 1000 ms again, no second window, no new place.
+    void secondClickWhileShown() {
+        Fixture f{"Mimzel10"};
+        f.start();
+        f.advance(4500);
+        auto& g = f.game();
+        f.click("B_food");
+        const game::Form2* first = g.foodWindow();
+        food(f).setLeft(2100);
+        f.advance(1100); // a walking tick at 5.5 s set 200 ms again
+        QCOMPARE(g.Timer1->intervalMs(), 200);
+        f.click("B_food");
+        QCOMPARE(g.Timer1->intervalMs(), 1000);
+        QCOMPARE(dueOf(f, g.Timer1), f.nowMs() + 1000);
+        QCOMPARE(g.foodWindow(), first);
+        QCOMPARE(shownFoodWindows(), 1);
+        QCOMPARE(food(f).left(), 2100.0f);
+    }
+
+    void exitWithFoodWindowOpen() {
+        Fixture f{"Mimzel10"};
+        f.start();
+        f.advance(4500);
+        f.click("B_food");
+        f.click("Command1");
+        QVERIFY(f.host.ended());
+        QCOMPARE(f.host.exitStatus(), 0);
+        QCOMPARE(f.host.quitStatus, 0);
+        QVERIFY(!f.window().visible());
+        QVERIFY(!food(f).visible());
+        const int satiety = f.game().Satiety;
+        f.advance(5000);
+        QCOMPARE(f.game().Satiety, satiety); // no timer runs any more
+    }
+};
+
+QTEST_MAIN(FoodMenuTest)
+#include "FoodMenuTest.moc"
