@@ -1,0 +1,466 @@
+// The falling-objects game: "Играть" disables the eight buttons and starts the falling and the
+// 20 s limit without starting a stopped main tick; objects fall 20 twips per 10 ms and wrap to a
+// fixed-seed random left; the clock or the padlock strictly over the pet knocks it out, the
+// target beeps on every tick it is over the pet; each lives icon hatches the pet once; the game
+// ends 20 s after the first Play click.
+#include <QTest>
+
+#include "support/Fixture.h"
+#include "toolkit/Host.h"
+
+using testing::Fixture;
+
+namespace {
+
+const std::vector<std::string> kGameButtons = {"Command1", "B_death", "B_Go",   "B_Sleep",
+                                               "B_play",   "B_robot", "B_food", "B_med"};
+
+// Which of the eight buttons are enabled, as one word of 0 and 1.
+QString enabledButtons(Fixture& f) {
+    QString word;
+    for (const std::string& name : kGameButtons)
+        word += f.window().button(name).enabled() ? '1' : '0';
+    return word;
+}
+const QString kAllEnabled = "11111111";
+const QString kAllDisabled = "00000000";
+
+QString state(Fixture& f) { return QString::fromStdString(f.game().State); }
+
+long long due(Fixture& f, tk::Timer* timer) { return f.host.clock().dueMs(*timer); }
+
+// Puts a falling object so that its next fall brings it square over the pet.
+void overPet(Fixture& f, tk::Image* object) {
+    const tk::Image* pet = f.game().Image1;
+    object->setLeft(pet->left());
+    object->setTop(pet->top() - 20);
+}
+
+struct Tops {
+    float i4, i5, i6;
+};
+Tops tops(Fixture& f) { return {f.game().I4->top(), f.game().I5->top(), f.game().I6->top()}; }
+
+// After "Ходить"'s action or a lives icon: back above the window, each at its own height.
+void verifyTopsReset(Fixture& f) {
+    QCOMPARE(f.game().I4->top(), -800.0f);
+    QCOMPARE(f.game().I5->top(), -2000.0f);
+    QCOMPARE(f.game().I6->top(), -3000.0f);
+}
+
+} // namespace
+
+class FallingGameTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The Play click sets 200 ms but leaves the main tick's enabled flag alone.
+    void playClick_data() {
+        QTest::addColumn<bool>("timer1Running");
+        QTest::newRow("during hatching at 1000 ms") << true;
+        QTest::newRow("main tick stopped") << false;
+    }
+    void playClick() {
+        QFETCH(bool, timer1Running);
+        Fixture f{"Mimzel10"};
+        f.start();
+        f.advance(500);
+        auto& g = f.game();
+        QCOMPARE(g.Timer1->intervalMs(), 1000);
+        if (!timer1Running)
+            g.Timer1->setEnabled(false);
+        const Tops before = tops(f);
+        f.click("B_play");
+        QCOMPARE(enabledButtons(f), kAllDisabled);
+        QCOMPARE(g.Timer1->intervalMs(), 200);
+        QCOMPARE(g.Timer1->enabled(), timer1Running);
+        if (timer1Running)
+            QCOMPARE(due(f, g.Timer1), f.nowMs() + 200);
+        QVERIFY(g.Timer3->enabled());
+        QVERIFY(g.Timer4->enabled());
+        QCOMPARE(due(f, g.Timer4), f.nowMs() + 20000);
+        QCOMPARE(state(f), QString("P"));
+        // They fall on from where they are.
+        QCOMPARE(tops(f).i4, before.i4);
+        QCOMPARE(tops(f).i5, before.i5);
+        f.advance(10);
+        QCOMPARE(tops(f).i4, before.i4 + 20);
+        QCOMPARE(tops(f).i5, before.i5 + 20);
+        QCOMPARE(tops(f).i6, before.i6 + 20);
+    }
+
+    // A top equal to the window height does not wrap; the next fall does, to a left of the next
+    // fixed-seed fraction times the window width and a top of minus the object's height. Within
+    // a tick the fractions go to the clock, the padlock and the target in that order.
+    void wrap() {
+        Fixture f{"Mimzel10"};
+        f.start();
+        auto& g = f.game();
+        g.Timer1->setEnabled(false); // the pet stands still, away from the bottom edge
+        const float height = f.window().height();
+        const float width = f.window().width();
+        QVERIFY(height >= 6825.0f); // the outer height, frame included
+        g.I4->setTop(height - 20);
+        g.I5->setTop(height - 20);
+        const float i4Left = g.I4->left();
+        f.click("B_play");
+        f.advance(10);
+        QCOMPARE(g.I4->top(), height);
+        QCOMPARE(g.I4->left(), i4Left);
+        QCOMPARE(g.I5->top(), height);
+        f.advance(10);
+        tk::RandomFraction fresh;
+        const float r1 = fresh.next();
+        const float r2 = fresh.next();
+        const float r3 = fresh.next();
+        QVERIFY(r1 != r2 && r2 != r3);
+        QCOMPARE(g.I4->left(), r1 * width);
+        QCOMPARE(g.I4->top(), -g.I4->height());
+        QCOMPARE(g.I4->top(), -480.0f);
+        QCOMPARE(g.I5->left(), r2 * width);
+        QCOMPARE(g.I5->top(), -480.0f);
+        QCOMPARE(g.I6->left(), 1000.0f);
+        g.I6->setTop(height); // wraps on its next fall, with the third fraction
+        f.advance(10);
+        QCOMPARE(g.I6->left(), r3 * width);
+        QCOMPARE(g.I6->top(), -480.0f);
+        QCOMPARE(g.I4->top(), -460.0f);
+    }
+
+    // The pet stands on its egg, 480 x 480 at (3840, 5160). The clock is placed so that its next
+    // fall brings it to (left, top); every comparison is strict.
+    void overlapEdges_data() {
+        QTest::addColumn<double>("left");
+        QTest::addColumn<double>("top");
+        QTest::addColumn<bool>("hit");
+        QTest::newRow("bottom on the pet's top") << 3840.0 << 4680.0 << false;
+        QTest::newRow("bottom a twip into the pet's top") << 3840.0 << 4681.0 << true;
+        QTest::newRow("top on the pet's bottom") << 3840.0 << 5640.0 << false;
+        QTest::newRow("top a twip above the pet's bottom") << 3840.0 << 5639.0 << true;
+        QTest::newRow("right edge on the pet's left") << 3360.0 << 5000.0 << false;
+        QTest::newRow("right edge a twip past the pet's left") << 3361.0 << 5000.0 << true;
+        QTest::newRow("left edge on the pet's right") << 4320.0 << 5000.0 << false;
+        QTest::newRow("left edge a twip inside the pet's right") << 4319.0 << 5000.0 << true;
+        QTest::newRow("corner on the pet's corner") << 3360.0 << 4680.0 << false;
+    }
+    void overlapEdges() {
+        QFETCH(double, left);
+        QFETCH(double, top);
+        QFETCH(bool, hit);
+        Fixture f{"Mimzel10"};
+        f.start();
+        auto& g = f.game();
+        g.Timer1->setEnabled(false); // the pet stays on its egg where the layout put it
+        f.click("B_play");
+        g.I4->setLeft(static_cast<float>(left));
+        g.I4->setTop(static_cast<float>(top - 20));
+        f.advance(10);
+        QCOMPARE(g.I4->top(), static_cast<float>(top));
+        QCOMPARE(g.Timer3->enabled(), !hit);
+        QCOMPARE(f.petPicture(), std::string(hit ? "d2.bmp" : "egg.bmp"));
+        QCOMPARE(enabledButtons(f), hit ? kAllEnabled : kAllDisabled);
+    }
+
+    // Over a walking pet in one falling tick: a hit stops the main tick and the falling, shows
+    // d2.bmp and gives the buttons back, leaving "P" and the game's countdown; every object still
+    // falls in that tick, and a target over the pet is caught even after a hit.
+    void hitsAndCatchInOneTick_data() {
+        QTest::addColumn<bool>("clock");
+        QTest::addColumn<bool>("padlock");
+        QTest::addColumn<bool>("target");
+        QTest::newRow("the clock hits") << true << false << false;
+        QTest::newRow("the padlock hits") << false << true << false;
+        QTest::newRow("both hit in one tick") << true << true << false;
+        QTest::newRow("the clock hits, the target is caught after it") << true << false << true;
+        QTest::newRow("the target alone is caught") << false << false << true;
+    }
+    void hitsAndCatchInOneTick() {
+        QFETCH(bool, clock);
+        QFETCH(bool, padlock);
+        QFETCH(bool, target);
+        Fixture f{"Mimzel10"};
+        f.start();
+        f.advance(5000); // walking since 4.2 s
+        auto& g = f.game();
+        QCOMPARE(state(f), QString("G"));
+        f.click("B_play");
+        const long long gameEnds = due(f, g.Timer4);
+        if (clock)
+            overPet(f, g.I4);
+        if (padlock)
+            overPet(f, g.I5);
+        if (target)
+            overPet(f, g.I6);
+        const Tops before = tops(f);
+        const float petLeft = g.Image1->left();
+        f.advance(10);
+        QCOMPARE(tops(f).i4, before.i4 + 20);
+        QCOMPARE(tops(f).i5, before.i5 + 20);
+        QCOMPARE(tops(f).i6, before.i6 + 20);
+        const bool hit = clock || padlock;
+        QCOMPARE(g.Timer1->enabled(), !hit);
+        QCOMPARE(g.Timer3->enabled(), !hit);
+        QCOMPARE(g.Timer1->intervalMs(), target ? 50 : 200);
+        QCOMPARE(f.host.beeps, target ? 1 : 0);
+        QCOMPARE(enabledButtons(f), hit ? kAllEnabled : kAllDisabled);
+        QCOMPARE(state(f), QString("P"));
+        QVERIFY(g.Timer4->enabled());
+        QCOMPARE(due(f, g.Timer4), gameEnds);
+        if (!hit)
+            return;
+        QCOMPARE(f.petPicture(), std::string("d2.bmp"));
+        // Knocked out: nothing moves until something starts the main tick again.
+        const Tops stopped = tops(f);
+        f.advance(3000);
+        QCOMPARE(g.Image1->left(), petLeft);
+        QCOMPARE(f.petPicture(), std::string("d2.bmp"));
+        QCOMPARE(tops(f).i4, stopped.i4);
+        QCOMPARE(tops(f).i5, stopped.i5);
+        QCOMPARE(tops(f).i6, stopped.i6);
+    }
+
+    // A 480-twip target falling through a 480-twip pet that stays in place is over it on 47
+    // ticks, and each sets 50 ms and beeps. A walking pet stays in place too: every catch tick
+    // restarts the 50 ms countdown, so the pet takes its next step only once the target is through.
+    void catchBeepsOnEveryOverlappingTick_data() {
+        QTest::addColumn<bool>("timer1Running");
+        QTest::newRow("pet stopped") << false;
+        QTest::newRow("pet walking") << true;
+    }
+    void catchBeepsOnEveryOverlappingTick() {
+        QFETCH(bool, timer1Running);
+        Fixture f{"Mimzel10"};
+        f.start();
+        f.advance(5000);
+        auto& g = f.game();
+        if (!timer1Running)
+            g.Timer1->setEnabled(false);
+        f.click("B_play");
+        const tk::Image* pet = g.Image1;
+        const float petLeft = pet->left();
+        g.I6->setLeft(petLeft);
+        g.I6->setTop(pet->top() - 480); // its first fall brings it 20 twips over the pet
+        f.advance(10);
+        QCOMPARE(f.host.beeps, 1);
+        QCOMPARE(g.Timer1->intervalMs(), 50);
+        f.advance(460);
+        QCOMPARE(f.host.beeps, 47);
+        QCOMPARE(pet->left(), petLeft);
+        f.advance(10);
+        QCOMPARE(g.I6->top(), pet->top() + 480);
+        QCOMPARE(f.host.beeps, 47);
+        QCOMPARE(g.Timer1->enabled(), timer1Running);
+        f.advance(500);
+        QCOMPARE(f.host.beeps, 47);
+        QVERIFY(g.Timer3->enabled());
+        if (timer1Running) // 50 ms a step from 0.52 s: ten steps by 0.98 s
+            QCOMPARE(std::abs(pet->left() - petLeft), 1000.0f);
+        else
+            QCOMPARE(pet->left(), petLeft);
+    }
+
+    // A lives icon hatches the pet again whatever is going on: "B", the main tick on at 1000 ms,
+    // the objects back above the window, the icon gone; the falling, the game's countdown and
+    // the buttons stay as they were.
+    void livesIcon_data() {
+        QTest::addColumn<QString>("condition");
+        QTest::newRow("no game, walking") << "walking";
+        QTest::newRow("game running") << "playing";
+        QTest::newRow("knocked out") << "knocked out";
+    }
+    void livesIcon() {
+        QFETCH(QString, condition);
+        Fixture f{"Mimzel10"};
+        f.start();
+        f.advance(5000);
+        auto& g = f.game();
+        if (condition != "walking") {
+            f.click("B_play");
+            f.advance(100);
+        }
+        if (condition == "knocked out") {
+            overPet(f, g.I5);
+            f.advance(10);
+            QVERIFY(!g.Timer1->enabled());
+        }
+        const bool timer3 = g.Timer3->enabled();
+        const bool timer4 = g.Timer4->enabled();
+        const long long timer4Due = due(f, g.Timer4);
+        const QString buttons = enabledButtons(f);
+        const float i4Left = g.I4->left();
+        const float i5Left = g.I5->left();
+        const float i6Left = g.I6->left();
+        f.click("Image4");
+        QCOMPARE(g.Lives, 2);
+        QVERIFY(!g.Image4->visible());
+        QVERIFY(g.Image5->visible());
+        QVERIFY(g.Image6->visible());
+        QCOMPARE(state(f), QString("B"));
+        QVERIFY(g.Timer1->enabled());
+        QCOMPARE(g.Timer1->intervalMs(), 1000);
+        QCOMPARE(due(f, g.Timer1), f.nowMs() + 1000);
+        verifyTopsReset(f);
+        QCOMPARE(g.I4->left(), i4Left);
+        QCOMPARE(g.I5->left(), i5Left);
+        QCOMPARE(g.I6->left(), i6Left);
+        QCOMPARE(g.Timer3->enabled(), timer3);
+        QCOMPARE(g.Timer4->enabled(), timer4);
+        QCOMPARE(due(f, g.Timer4), timer4Due);
+        QCOMPARE(enabledButtons(f), buttons);
+        f.advance(1000); // hatching ended with Frame 0, so it begins at the first crack
+        QCOMPARE(f.petPicture(), std::string("b1.bmp"));
+    }
+
+    // Each icon serves once; after three uses Lives stays 0 and nothing hatches the pet again.
+    void livesUsedUp() {
+        Fixture f{"Mimzel10"};
+        f.start();
+        f.advance(5000);
+        auto& g = f.game();
+        const char* icons[] = {"Image4", "Image5", "Image6"};
+        for (int used = 1; used <= 3; ++used) {
+            f.click("B_Go");
+            f.click(icons[used - 1]);
+            QCOMPARE(g.Lives, 3 - used);
+            QCOMPARE(state(f), QString("B"));
+            QVERIFY(!f.window().image(icons[used - 1]).visible());
+            // The icon just used is hidden and takes no more clicks.
+            f.click("B_Go");
+            f.click(icons[used - 1]);
+            QCOMPARE(g.Lives, 3 - used);
+            QCOMPARE(state(f), QString("G"));
+        }
+        QVERIFY(!g.Image4->visible() && !g.Image5->visible() && !g.Image6->visible());
+        g.Timer1->setEnabled(false);
+        g.I4->setTop(100);
+        g.Lives_Click(*g.Image5); // even a click that reached it
+        QCOMPARE(g.Lives, 0);
+        QCOMPARE(state(f), QString("G"));
+        QVERIFY(!g.Timer1->enabled());
+        QCOMPARE(g.Timer1->intervalMs(), 200);
+        QCOMPARE(g.I4->top(), 100.0f);
+    }
+
+    // With Lives at 0 a click on an icon still shown does nothing, not even hide it.
+    void visibleIconWithNoLivesLeft() {
+        Fixture f{"Mimzel10"};
+        f.start();
+        f.advance(5000);
+        auto& g = f.game();
+        g.Lives = 0;
+        f.click("Image6");
+        QVERIFY(g.Image6->visible());
+        QCOMPARE(state(f), QString("G"));
+        QCOMPARE(g.Lives, 0);
+    }
+
+    // The game ends 20 s after the Play click that started its countdown, with "Ходить"'s action,
+    // also when a hit gave the buttons back and "Играть" was pressed again on the way.
+    void gameEndsTwentySecondsAfterFirstPlay_data() {
+        QTest::addColumn<bool>("replayAfterHit");
+        QTest::newRow("one Play click") << false;
+        QTest::newRow("Play again after a hit 5 s in") << true;
+    }
+    void gameEndsTwentySecondsAfterFirstPlay() {
+        QFETCH(bool, replayAfterHit);
+        Fixture f{"Mimzel10"};
+        f.start();
+        f.advance(5000);
+        auto& g = f.game();
+        f.click("B_play");
+        const long long played = f.nowMs();
+        if (replayAfterHit) {
+            overPet(f, g.I4);
+            f.advance(5000);
+            QCOMPARE(enabledButtons(f), kAllEnabled);
+            f.click("B_play");
+            QCOMPARE(due(f, g.Timer4), played + 20000);
+        }
+        f.advance(played + 19999 - f.nowMs());
+        QCOMPARE(state(f), QString("P"));
+        QVERIFY(g.Timer4->enabled());
+        f.advance(1);
+        QCOMPARE(state(f), QString("G"));
+        QVERIFY(!g.Timer4->enabled());
+        QVERIFY(!g.Timer3->enabled());
+        QVERIFY(g.Timer1->enabled());
+        QCOMPARE(g.Timer1->intervalMs(), 200);
+        QCOMPARE(enabledButtons(f), kAllEnabled);
+        verifyTopsReset(f);
+        QCOMPARE(f.picture("Im_sun"), std::string("sun.ico"));
+        f.advance(30000);
+        QCOMPARE(state(f), QString("G")); // no second end
+    }
+
+    void exitDisabledDuringGame() {
+        Fixture f{"Mimzel10"};
+        f.start();
+        f.click("B_play");
+        f.click("Command1");
+        QVERIFY(!f.host.ended());
+        QVERIFY(f.window().visible());
+        f.advance(200);
+        QCOMPARE(f.game().Image1->left(), 3740.0f); // the game goes on
+    }
+
+    // In a game every button is disabled, so no control holds the focus and the arrows reach the
+    // pet; before a game the focused button takes them.
+    void arrowKeys_data() {
+        QTest::addColumn<bool>("inGame");
+        QTest::addColumn<int>("stepBefore");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("stepAfter");
+        QTest::newRow("no game: the focused button takes Right") << false << -100 << int(Qt::Key_Right) << -100;
+        QTest::newRow("game: Right turns the pet right") << true << -100 << int(Qt::Key_Right) << 100;
+        QTest::newRow("game: Left turns the pet left") << true << 100 << int(Qt::Key_Left) << -100;
+        QTest::newRow("game: Up does nothing") << true << -100 << int(Qt::Key_Up) << -100;
+    }
+    void arrowKeys() {
+        QFETCH(bool, inGame);
+        QFETCH(int, stepBefore);
+        QFETCH(int, key);
+        QFETCH(int, stepAfter);
+        Fixture f{"Mimzel10"};
+        f.start();
+        auto& g = f.game();
+        f.click(inGame ? "B_play" : "B_Go");
+        g.Step = stepBefore;
+        f.press(key);
+        QCOMPARE(g.Step, stepAfter);
+        f.advance(200); // the pet at 3840 is clear of both trees
+        QCOMPARE(g.Image1->left(), static_cast<float>(3840 + stepAfter));
+    }
+
+    // "Играть" after a hit, with nothing between, starts the falling from where it stopped while
+    // the main tick stays off; the object still over the pet hits again at once.
+    void playAfterHitFallsOnWithPetStopped() {
+        Fixture f{"Mimzel10"};
+        f.start();
+        f.advance(5000);
+        auto& g = f.game();
+        f.click("B_play");
+        overPet(f, g.I4);
+        f.advance(10);
+        QVERIFY(!g.Timer1->enabled());
+        f.advance(1000);
+        const Tops stopped = tops(f);
+        const float petLeft = g.Image1->left();
+        f.click("B_play");
+        QVERIFY(g.Timer3->enabled());
+        QVERIFY(!g.Timer1->enabled());
+        QCOMPARE(g.Timer1->intervalMs(), 200);
+        QCOMPARE(enabledButtons(f), kAllDisabled);
+        f.advance(10);
+        QCOMPARE(tops(f).i4, stopped.i4 + 20);
+        QCOMPARE(tops(f).i5, stopped.i5 + 20);
+        QCOMPARE(tops(f).i6, stopped.i6 + 20);
+        QVERIFY(!g.Timer3->enabled());
+        QCOMPARE(enabledButtons(f), kAllEnabled);
+        f.advance(2000);
+        QCOMPARE(g.Image1->left(), petLeft);
+        QCOMPARE(f.petPicture(), std::string("d2.bmp"));
+    }
+};
+
+QTEST_MAIN(FallingGameTest)
+#include "FallingGameTest.moc"
