@@ -10,6 +10,7 @@
 #include <QtEndian>
 
 #include <cstdlib>
+#include <unordered_set>
 
 #include "Host.h"
 #include "PictureData.h"
@@ -89,8 +90,18 @@ Picture loadPicture(const std::string& fullPath) {
     auto data = std::make_shared<PictureData>();
     if (!data->pixmap.load(path) || data->pixmap.isNull())
         throw Failure("Cannot load picture " + fullPath + ": " + whyUnreadable(path));
-    if (std::string shortfall = bitmapShortfall(path); !shortfall.empty())
-        throw Failure("Cannot load picture " + fullPath + ": " + shortfall);
+    // Pixmaps whose files were found whole, by Qt's cache key. A load that the pixmap cache
+    // answers gives back the same pixmap of the same unchanged file, which then need not be
+    // opened again on every tick; a file found cut short never gets in and fails every time.
+    static std::unordered_set<qint64> whole;
+    const qint64 key = data->pixmap.cacheKey();
+    if (!whole.count(key)) {
+        if (std::string shortfall = bitmapShortfall(path); !shortfall.empty())
+            throw Failure("Cannot load picture " + fullPath + ": " + shortfall);
+        if (whole.size() >= 4096)
+            whole.clear(); // only a memo: forgetting costs one more check per picture
+        whole.insert(key);
+    }
     Picture picture;
     picture.data_ = std::move(data);
     picture.name_ = fullPath;
