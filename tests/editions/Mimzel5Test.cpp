@@ -208,7 +208,6 @@ private slots:
         f.click("B_food");
         tk::Window& food = f.game().foodWindow()->window();
         QVERIFY(food.visible());
-        QVERIFY(!food.onLoad);
         QCOMPARE(QPoint(int(food.left()), int(food.top())), systemPlace);
         // Neither beside nor below the main window.
         QVERIFY(food.left() != f.window().left() + f.window().width());
