@@ -138,6 +138,20 @@ private slots:
         QCOMPARE(food(f).left(), 2100.0f);
     }
 
+    // "Играть" disables "Кормить", but a food window already up still takes a choice.
+    void choiceDuringTheGame() {
+        Fixture f{"Mimzel10"};
+        f.start();
+        f.advance(4500);
+        f.click("B_food");
+        f.click("B_play");
+        QVERIFY(!f.window().button("B_food").enabled());
+        f.clickFood("Image2");
+        QCOMPARE(qs(f.game().State), QString("E"));
+        QCOMPARE(qs(f.game().FoodKind), QString("C"));
+        QVERIFY(!food(f).visible());
+    }
+
     void exitWithFoodWindowOpen() {
         Fixture f{"Mimzel10"};
         f.start();
