@@ -11,7 +11,7 @@ namespace {
 
 tk::WindowSpec buttonsWindow(bool withButtons) {
     using namespace tk;
-    WindowSpec spec{
+    WindowSpec layout{
         .name = "Keys",
         .caption = "Keys",
         .background = kTeal,
@@ -29,8 +29,8 @@ tk::WindowSpec buttonsWindow(bool withButtons) {
         },
     };
     if (!withButtons)
-        spec.without({"First", "Second", "Third"});
-    return spec;
+        layout.without({"First", "Second", "Third"});
+    return layout;
 }
 
 } // namespace
