@@ -34,10 +34,16 @@ Form2::Form2(tk::Host& host, Shared& shared, const tk::Window& form1, const Rule
 void Form2::show() { window_.show(); }
 
 void Form2::Form_Load() {
-    if (rules_.foodWindow == FoodWindowPlace::Beside)
+    switch (rules_.foodWindow) {
+    case FoodWindowPlace::Beside:
         window_.setLeft(form1_.left() + form1_.width());
-    else
+        break;
+    case FoodWindowPlace::Below:
         window_.setTop(form1_.top() + form1_.height());
+        break;
+    case FoodWindowPlace::Never:
+        break;
+    }
 }
 
 void Form2::choose(const char* foodKind, int satiety) {
