@@ -1,5 +1,5 @@
 // The friends visit: six main ticks (frends1, frends2, frends1, frends2, held, then L1 and
-// walking at 200 ms with the robot shown and walking out), 500 ms apart after the first; the
+// walking at 200 ms with the robot shown and walking out), one every 500 ms after the first; the
 // robot stays hidden and still throughout, a visit cut short leaves it so, and the next visit
 // goes on from the stored count.
 #include <QTest>
