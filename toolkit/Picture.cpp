@@ -1,16 +1,17 @@
-// Picture loading. QPixmap::load goes through Qt's pixmap cache, keyed by path, size and
-// modification time, so showing the same file every tick stays cheap and a file that was removed
-// or rewritten is still noticed.
+// Picture loading. Every picture is looked up in Qt's pixmap cache under its file's path, size and
+// modification time (to the millisecond), so showing the same file every tick stays cheap, and a
+// file that was removed or rewritten is read again, and checked again, when next shown.
 #include "Picture.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QDateTime>
 #include <QImageReader>
+#include <QPixmapCache>
 #include <QString>
 #include <QtEndian>
 
 #include <cstdlib>
-#include <unordered_set>
 
 #include "Host.h"
 #include "PictureData.h"
@@ -65,42 +66,43 @@ std::string bitmapShortfall(const QString& path) {
     return size < declared ? cut(declared) : std::string();
 }
 
-std::string whyUnreadable(const QString& path) {
+// Reads a whole picture file, or says what is wrong with it.
+QPixmap readWhole(const QString& path, const std::string& fullPath) {
+    const auto fail = [&](const std::string& why) { return Failure("Cannot load picture " + fullPath + ": " + why); };
     const QFileInfo info(path);
     if (!info.exists())
-        return "file not found";
+        throw fail("file not found");
     if (!info.isFile())
-        return "not a file";
+        throw fail("not a file");
     if (info.size() == 0)
-        return "the file is empty";
+        throw fail("the file is empty");
     if (std::string shortfall = bitmapShortfall(path); !shortfall.empty())
-        return shortfall;
+        throw fail(shortfall);
     QImageReader reader(path);
     if (!reader.canRead())
-        return "not a picture that can be read";
-    if (reader.read().isNull())
-        return reader.errorString().toStdString();
-    return "the picture cannot be shown";
+        throw fail("not a picture that can be read");
+    const QImage image = reader.read();
+    if (image.isNull())
+        throw fail(reader.errorString().toStdString());
+    QPixmap pixmap = QPixmap::fromImage(image);
+    if (pixmap.isNull())
+        throw fail("the picture cannot be shown");
+    return pixmap;
 }
 
 } // namespace
 
 Picture loadPicture(const std::string& fullPath) {
     const QString path = QString::fromStdString(fullPath);
+    const QFileInfo info(path);
+    const QString key = QStringLiteral("mimzel:%1:%2:%3")
+                            .arg(info.absoluteFilePath())
+                            .arg(info.size())
+                            .arg(info.lastModified().toMSecsSinceEpoch());
     auto data = std::make_shared<PictureData>();
-    if (!data->pixmap.load(path) || data->pixmap.isNull())
-        throw Failure("Cannot load picture " + fullPath + ": " + whyUnreadable(path));
-    // Pixmaps whose files were found whole, by Qt's cache key. A load that the pixmap cache
-    // answers gives back the same pixmap of the same unchanged file, which then need not be
-    // opened again on every tick; a file found cut short never gets in and fails every time.
-    static std::unordered_set<qint64> whole;
-    const qint64 key = data->pixmap.cacheKey();
-    if (!whole.count(key)) {
-        if (std::string shortfall = bitmapShortfall(path); !shortfall.empty())
-            throw Failure("Cannot load picture " + fullPath + ": " + shortfall);
-        if (whole.size() >= 4096)
-            whole.clear(); // only a memo: forgetting costs one more check per picture
-        whole.insert(key);
+    if (!info.isFile() || !QPixmapCache::find(key, &data->pixmap)) {
+        data->pixmap = readWhole(path, fullPath);
+        QPixmapCache::insert(key, data->pixmap);
     }
     Picture picture;
     picture.data_ = std::move(data);
