@@ -5,9 +5,11 @@
 #include <QTest>
 #include <QWidget>
 
+#include "support/Checks.h"
 #include "support/Fixture.h"
 
 using testing::Fixture;
+using testing::isWalkingPicture;
 
 namespace {
 
@@ -16,10 +18,6 @@ QString str(const std::string& s) { return QString::fromStdString(s); }
 QRect twips(const QWidget* w) {
     const QRect g = w->geometry();
     return {g.x() * 15, g.y() * 15, g.width() * 15, g.height() * 15};
-}
-
-bool isWalkingPicture(const std::string& name) {
-    return name == "L1.bmp" || name == "L2.bmp" || name == "R1.bmp" || name == "R2.bmp";
 }
 
 // Walking starts at 4.2 s and the first step, at 4.4 s, takes the pet to 3620.

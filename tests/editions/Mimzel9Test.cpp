@@ -7,17 +7,11 @@
 #include <algorithm>
 
 #include "game/Form2.h"
+#include "support/Checks.h"
 #include "support/Fixture.h"
 
 using testing::Fixture;
-
-namespace {
-
-bool isWalkingPicture(const std::string& name) {
-    return name == "L1.bmp" || name == "L2.bmp" || name == "R1.bmp" || name == "R2.bmp";
-}
-
-} // namespace
+using testing::isWalkingPicture;
 
 class Mimzel9Test : public QObject {
     Q_OBJECT

@@ -3,19 +3,17 @@
 // 200 ms main tick and keeps every counter.
 #include <QTest>
 
+#include "support/Checks.h"
 #include "support/Fixture.h"
 
 using testing::Fixture;
+using testing::isWalkingPicture;
 
 namespace {
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 long long dueOf(Fixture& f, tk::Timer* timer) { return f.host.clock().dueMs(*timer); }
-
-bool isWalkingPicture(const std::string& picture) {
-    return picture == "L1.bmp" || picture == "L2.bmp" || picture == "R1.bmp" || picture == "R2.bmp";
-}
 
 // Plays the falling-objects game until an object knocks the pet out and stops the main tick.
 bool knockOut(Fixture& f) {

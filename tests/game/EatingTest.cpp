@@ -5,9 +5,11 @@
 #include <QStringList>
 #include <QTest>
 
+#include "support/Checks.h"
 #include "support/Fixture.h"
 
 using testing::Fixture;
+using testing::isWalkingPicture;
 
 namespace {
 
@@ -27,10 +29,6 @@ void choose(Fixture& f, const QString& image) {
 
 QString foodPicture(Fixture& f) { return qs(f.picture("Im_food")); }
 QString petPicture(Fixture& f) { return qs(f.petPicture()); }
-
-bool isWalkingPicture(const std::string& picture) {
-    return picture == "L1.bmp" || picture == "L2.bmp" || picture == "R1.bmp" || picture == "R2.bmp";
-}
 
 } // namespace
 
