@@ -10,10 +10,9 @@
 
 using testing::Fixture;
 using testing::isWalkingPicture;
+using testing::qs;
 
 namespace {
-
-QString str(const std::string& s) { return QString::fromStdString(s); }
 
 QRect twips(const QWidget* w) {
     const QRect g = w->geometry();
@@ -91,7 +90,7 @@ private slots:
         const long long due = f.host.clock().dueMs(*g.Timer1);
         const std::string pet = f.petPicture();
         f.click(button.toStdString());
-        QCOMPARE(str(g.State), state);
+        QCOMPARE(qs(g.State), state);
         QCOMPARE(g.Timer1->intervalMs(), 200);
         QCOMPARE(f.host.clock().dueMs(*g.Timer1), due);
         QCOMPARE(f.petPicture(), pet);
@@ -113,7 +112,7 @@ private slots:
         f.start();
         f.advance(atMs);
         QCOMPARE(f.game().Image1->picture().isNull(), picture.isEmpty());
-        QCOMPARE(str(f.petPicture()), picture);
+        QCOMPARE(qs(f.petPicture()), picture);
         const tk::Image& pet = *f.game().Image1;
         QCOMPARE(QRectF(pet.left(), pet.top(), pet.width(), pet.height()), QRectF(3720, 840, 1095, 990));
     }
@@ -156,7 +155,7 @@ private slots:
         QVERIFY(f.host.ended());
         QVERIFY(f.host.exitStatus() != 0);
         QCOMPARE(f.host.messages.size(), std::size_t(1));
-        QVERIFY(str(f.host.messages.front()).contains("s1.bmp"));
+        QVERIFY(qs(f.host.messages.front()).contains("s1.bmp"));
     }
 
     // Dead where it fell, "d1.bmp" every 200 ms; "Ходить" walks it on from that place.

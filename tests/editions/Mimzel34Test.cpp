@@ -11,10 +11,9 @@
 
 using testing::Fixture;
 using testing::isWalkingPicture;
+using testing::qs;
 
 namespace {
-
-QString str(const std::string& s) { return QString::fromStdString(s); }
 
 QRect twips(const QWidget* w) {
     const QRect g = w->geometry();
@@ -55,7 +54,7 @@ private slots:
         QCOMPARE(twips(w), place);
         QCOMPARE(w->isVisible(), visible);
         if (control != "Command1")
-            QCOMPARE(str(f.picture(control.toStdString())), picture);
+            QCOMPARE(qs(f.picture(control.toStdString())), picture);
     }
 
     // Square buttons with a picture each and no caption; only "Выход" has words.
@@ -142,13 +141,13 @@ private slots:
         f.click("B_eat");
         f.advance(atMs - kJustAfterFirstStepMs);
         auto& g = f.game();
-        QCOMPARE(str(g.State), state);
+        QCOMPARE(qs(g.State), state);
         QCOMPARE(g.Frame, frame);
         QCOMPARE(g.Im_food->visible(), foodShown);
         QCOMPARE(g.Im_food->left(), foodLeft);
         QCOMPARE(g.Im_food->width(), 480.f);
-        QCOMPARE(str(f.picture("Im_food")), food);
-        QCOMPARE(str(f.petPicture()), pet);
+        QCOMPARE(qs(f.picture("Im_food")), food);
+        QCOMPARE(qs(f.petPicture()), pet);
         QCOMPARE(g.Timer1->intervalMs(), intervalMs);
         QCOMPARE(g.Image1->left(), state == "G" && pet == "L2.bmp" ? kPetLeft - 100 : kPetLeft);
     }
@@ -186,7 +185,7 @@ private slots:
         const bool foodShown = g.Im_food->visible();
         const int frame = g.Frame;
         f.click(button.toStdString());
-        QCOMPARE(str(g.State), state);
+        QCOMPARE(qs(g.State), state);
         QCOMPARE(g.Timer1->intervalMs(), interval);
         QCOMPARE(f.host.clock().dueMs(*g.Timer1), due);
         QCOMPARE(f.petPicture(), pet);
@@ -219,7 +218,7 @@ private slots:
         f.advance(atMs - kJustAfterFirstStepMs);
         auto& g = f.game();
         QCOMPARE(g.State, std::string("S"));
-        QCOMPARE(str(f.petPicture()), pet);
+        QCOMPARE(qs(f.petPicture()), pet);
         QCOMPARE(g.Timer1->intervalMs(), intervalMs);
         QCOMPARE(g.Image1->left(), kPetLeft);
     }

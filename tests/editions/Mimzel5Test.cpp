@@ -11,10 +11,9 @@
 
 using testing::Fixture;
 using testing::isWalkingPicture;
+using testing::qs;
 
 namespace {
-
-QString str(const std::string& s) { return QString::fromStdString(s); }
 
 // A control's place on the screen, in twips.
 QRect twips(const QWidget* w) {
@@ -81,7 +80,7 @@ private slots:
             QCOMPARE(button->text(), caption);
         } else {
             const tk::Image& image = f.window().image(control.toStdString());
-            QCOMPARE(str(f.picture(control.toStdString())), picture);
+            QCOMPARE(qs(f.picture(control.toStdString())), picture);
             QVERIFY(image.stretch());
         }
     }

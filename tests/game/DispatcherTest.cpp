@@ -4,13 +4,13 @@
 // runs nothing.
 #include <QTest>
 
+#include "support/Checks.h"
 #include "support/Fixture.h"
 
 using testing::Fixture;
+using testing::qs;
 
 namespace {
-
-QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 // An interval that no handler of the game sets.
 constexpr int kOtherMs = 777;

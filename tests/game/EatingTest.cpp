@@ -10,10 +10,9 @@
 
 using testing::Fixture;
 using testing::isWalkingPicture;
+using testing::qs;
 
 namespace {
-
-QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 long long dueOf(Fixture& f, tk::Timer* timer) { return f.host.clock().dueMs(*timer); }
 

@@ -5,13 +5,13 @@
 #include <QTest>
 #include <QWidget>
 
+#include "support/Checks.h"
 #include "support/Fixture.h"
 
 using testing::Fixture;
+using testing::qs;
 
 namespace {
-
-QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 long long dueOf(Fixture& f, tk::Timer* timer) { return f.host.clock().dueMs(*timer); }
 

@@ -3,13 +3,13 @@
 // last one stopped. The plea moves nothing and keeps the main tick's rhythm.
 #include <QTest>
 
+#include "support/Checks.h"
 #include "support/Fixture.h"
 
 using testing::Fixture;
+using testing::qs;
 
 namespace {
-
-QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 long long dueOf(Fixture& f, tk::Timer* timer) { return f.host.clock().dueMs(*timer); }
 

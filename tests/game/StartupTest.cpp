@@ -7,14 +7,14 @@
 
 #include <cmath>
 
+#include "support/Checks.h"
 #include "support/Fixture.h"
 
 using testing::AssetCopy;
 using testing::Fixture;
+using testing::qs;
 
 namespace {
-
-QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 QRect twipsOf(const QRect& px) { return {px.x() * 15, px.y() * 15, px.width() * 15, px.height() * 15}; }
 

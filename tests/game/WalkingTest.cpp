@@ -6,14 +6,14 @@
 #include <QImage>
 #include <QTest>
 
+#include "support/Checks.h"
 #include "support/Fixture.h"
 
 using testing::AssetCopy;
 using testing::Fixture;
+using testing::qs;
 
 namespace {
-
-QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 // The time of the n-th walking tick after a fresh start: hatching ends at 4.2 s.
 int walkingTickMs(int n) { return 4400 + 200 * (n - 1); }

@@ -1,11 +1,16 @@
 // Small checks and set-ups that several test files share, on top of the Fixture.
 #pragma once
 
+#include <QString>
+
 #include <string>
 
 #include "Fixture.h"
 
 namespace testing {
+
+// A std::string as a QString, to compare with a column of a test table.
+QString qs(const std::string& s);
 
 // One of the four walking pictures: L1 or L2 heading left, R1 or R2 heading right.
 bool isWalkingPicture(const std::string& picture);
