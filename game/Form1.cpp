@@ -81,10 +81,9 @@ void Form1::bindEvents() {
         bind("B_Sleep", &Form1::B_Sleep_Click);
         bind("B_death", &Form1::B_death_Click);
     }
-    for (tk::Image* icon : {Image4, Image5, Image6})
-        if (icon)
-            w.onClick(icon == Image4 ? "Image4" : icon == Image5 ? "Image5" : "Image6",
-                      [this, icon] { Lives_Click(*icon); });
+    for (const char* lives : {"Image4", "Image5", "Image6"})
+        if (tk::Image* icon = w.findImage(lives))
+            w.onClick(lives, [this, icon] { Lives_Click(*icon); });
 }
 
 void Form1::start() { form1_->show(); }
