@@ -11,13 +11,9 @@
 using testing::Fixture;
 using testing::isWalkingPicture;
 using testing::qs;
+using testing::twipsOf;
 
 namespace {
-
-QRect twips(const QWidget* w) {
-    const QRect g = w->geometry();
-    return {g.x() * 15, g.y() * 15, g.width() * 15, g.height() * 15};
-}
 
 // Walking starts at 4.2 s and the first step, at 4.4 s, takes the pet to 3620.
 constexpr int kJustAfterFirstStepMs = 4401;
@@ -60,7 +56,7 @@ private slots:
         const auto* button = f.window().widget()->findChild<QPushButton*>(control);
         QVERIFY(button);
         QCOMPARE(button->text(), caption);
-        QCOMPARE(twips(button), place);
+        QCOMPARE(twipsOf(button), place);
         QCOMPARE(button->font().pointSize(), 12);
     }
 

@@ -12,13 +12,9 @@
 using testing::Fixture;
 using testing::isWalkingPicture;
 using testing::qs;
+using testing::twipsOf;
 
 namespace {
-
-QRect twips(const QWidget* w) {
-    const QRect g = w->geometry();
-    return {g.x() * 15, g.y() * 15, g.width() * 15, g.height() * 15};
-}
 
 // Walking starts at 4.2 s and the first step, at 4.4 s, takes the pet to 3740.
 constexpr int kJustAfterFirstStepMs = 4401;
@@ -51,7 +47,7 @@ private slots:
         f.start();
         const QWidget* w = f.window().widget()->findChild<QWidget*>(control);
         QVERIFY(w);
-        QCOMPARE(twips(w), place);
+        QCOMPARE(twipsOf(w), place);
         QCOMPARE(w->isVisible(), visible);
         if (control != "Command1")
             QCOMPARE(qs(f.picture(control.toStdString())), picture);
@@ -73,7 +69,7 @@ private slots:
         f.start();
         const auto* button = f.window().widget()->findChild<QPushButton*>(control);
         QVERIFY(button);
-        QCOMPARE(twips(button), place);
+        QCOMPARE(twipsOf(button), place);
         QVERIFY(button->text().isEmpty());
         QVERIFY(!button->icon().isNull());
         QCOMPARE(button->iconSize(), QSize(32, 32));
@@ -93,7 +89,7 @@ private slots:
         f.start();
         QWidget* w = f.window().widget();
         QCOMPARE(w->windowTitle(), QString("Mimzel"));
-        QCOMPARE(twips(w), QRect(45, 345, 7215, 3375));
+        QCOMPARE(twipsOf(w), QRect(45, 345, 7215, 3375));
         QCOMPARE(w->findChildren<QPushButton*>().size(), 5);
         auto& g = f.game();
         QVERIFY(!g.Im_sun && !g.Im_robot && !g.I5 && !g.I6 && !g.Timer2 && !g.Timer3 && !g.Timer5);

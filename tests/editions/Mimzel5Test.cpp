@@ -12,14 +12,9 @@
 using testing::Fixture;
 using testing::isWalkingPicture;
 using testing::qs;
+using testing::twipsOf;
 
 namespace {
-
-// A control's place on the screen, in twips.
-QRect twips(const QWidget* w) {
-    const QRect g = w->geometry();
-    return {g.x() * 15, g.y() * 15, g.width() * 15, g.height() * 15};
-}
 
 // Runs the clock to the main tick's next tick.
 void nextTick(Fixture& f) { f.advance(f.host.clock().dueMs(*f.game().Timer1) - f.nowMs()); }
@@ -74,7 +69,7 @@ private slots:
         f.start();
         const QWidget* w = f.window().widget()->findChild<QWidget*>(control);
         QVERIFY(w);
-        QCOMPARE(twips(w), place);
+        QCOMPARE(twipsOf(w), place);
         QCOMPARE(w->isVisible(), visible);
         if (const auto* button = qobject_cast<const QPushButton*>(w)) {
             QCOMPARE(button->text(), caption);

@@ -5,9 +5,11 @@
 #include <QTest>
 #include <QWidget>
 
+#include "support/Checks.h"
 #include "support/Fixture.h"
 
 using testing::Fixture;
+using testing::twipsOf;
 
 namespace {
 
@@ -60,8 +62,7 @@ private slots:
         f.start();
         QWidget* widget = f.window().widget()->findChild<QWidget*>(control);
         QVERIFY(widget);
-        const QRect px = widget->geometry();
-        QCOMPARE(QRect(px.x() * 15, px.y() * 15, px.width() * 15, px.height() * 15), twips);
+        QCOMPARE(twipsOf(widget), twips);
         QCOMPARE(widget->isVisible(), visible);
         QCOMPARE(f.window().widget()->size(), QSize(7260 / 15, 4605 / 15));
     }

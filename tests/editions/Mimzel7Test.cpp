@@ -8,9 +8,11 @@
 #include <QWidget>
 
 #include "editions/Mimzel7/Mimzel7.h"
+#include "support/Checks.h"
 #include "support/Fixture.h"
 
 using testing::Fixture;
+using testing::twipsOf;
 
 namespace {
 
@@ -53,8 +55,7 @@ private slots:
         const tk::Image* image = f.window().findImage(control.toStdString());
         QWidget* widget = f.window().widget()->findChild<QWidget*>(control);
         QVERIFY(widget);
-        const QRect px = widget->geometry();
-        QCOMPARE(QRect(px.x() * 15, px.y() * 15, px.width() * 15, px.height() * 15), twips);
+        QCOMPARE(twipsOf(widget), twips);
         if (image)
             QCOMPARE(image->visible(), control != "Im_food");
         QCOMPARE(f.window().widget()->size(), QSize(7485 / 15, 6990 / 15));

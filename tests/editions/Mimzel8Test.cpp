@@ -5,10 +5,12 @@
 #include <QTest>
 #include <QWidget>
 
+#include "support/Checks.h"
 #include "support/Fixture.h"
 
 using testing::AssetCopy;
 using testing::Fixture;
+using testing::twipsOf;
 
 namespace {
 
@@ -44,8 +46,7 @@ private slots:
         f.start();
         QWidget* widget = f.window().widget()->findChild<QWidget*>(control);
         QVERIFY(widget);
-        const QRect px = widget->geometry();
-        QCOMPARE(QRect(px.x() * 15, px.y() * 15, px.width() * 15, px.height() * 15), twips);
+        QCOMPARE(twipsOf(widget), twips);
         QCOMPARE(f.window().widget()->size(), QSize(7485 / 15, 6990 / 15));
     }
 

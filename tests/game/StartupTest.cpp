@@ -13,10 +13,9 @@
 using testing::AssetCopy;
 using testing::Fixture;
 using testing::qs;
+using testing::twipsOf;
 
 namespace {
-
-QRect twipsOf(const QRect& px) { return {px.x() * 15, px.y() * 15, px.width() * 15, px.height() * 15}; }
 
 // Where the screen draws a place given in twips: each number to the nearest pixel.
 QRect pixelsOf(const QRect& twips) {
@@ -153,7 +152,7 @@ private slots:
         const QWidget* w = f.window().widget();
         QVERIFY(w->isVisible());
         QCOMPARE(w->windowTitle(), QString("Mimzel"));
-        QCOMPARE(twipsOf(w->geometry()), QRect(45, 345, 8205, 6825));
+        QCOMPARE(twipsOf(w), QRect(45, 345, 8205, 6825));
         QCOMPARE(w->palette().color(QPalette::Window), QColor(0, 128, 128));
         QVERIFY(!w->windowIcon().isNull());
         QCOMPARE(f.window().button("Command1").caption(), std::string("Выход"));

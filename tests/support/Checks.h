@@ -1,11 +1,14 @@
 // Small checks and set-ups that several test files share, on top of the Fixture.
 #pragma once
 
+#include <QRect>
 #include <QString>
 
 #include <string>
 
 #include "Fixture.h"
+
+class QWidget;
 
 namespace testing {
 
@@ -14,5 +17,8 @@ QString qs(const std::string& s);
 
 // One of the four walking pictures: L1 or L2 heading left, R1 or R2 heading right.
 bool isWalkingPicture(const std::string& picture);
+
+// A widget's place on the screen in twips, 15 to a pixel.
+QRect twipsOf(const QWidget* widget);
 
 } // namespace testing
