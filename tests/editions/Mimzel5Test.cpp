@@ -11,13 +11,11 @@
 
 using testing::Fixture;
 using testing::isWalkingPicture;
+using testing::nextMainTick;
 using testing::qs;
 using testing::twipsOf;
 
 namespace {
-
-// Runs the clock to the main tick's next tick.
-void nextTick(Fixture& f) { f.advance(f.host.clock().dueMs(*f.game().Timer1) - f.nowMs()); }
 
 // From a fresh start to one of the scenes a test begins in.
 void playTo(Fixture& f, const QString& scene) {
@@ -122,14 +120,14 @@ private slots:
         auto& g = f.game();
         const float petLeft = g.Image1->left();
         for (int frame = firstFrame; frame < lastFrame; ++frame) {
-            nextTick(f);
+            nextMainTick(f);
             QCOMPARE(g.State, std::string("E"));
             QCOMPARE(g.Frame, frame);
             QVERIFY(g.Im_food->visible());
             QCOMPARE(g.Im_food->left(), petLeft - 720);
             QCOMPARE(g.Im_food->width(), 720.f);
         }
-        nextTick(f);
+        nextMainTick(f);
         QCOMPARE(g.State, std::string("G"));
         QCOMPARE(g.Frame, 0);
         QVERIFY(!g.Im_food->visible());

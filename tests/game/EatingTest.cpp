@@ -9,16 +9,13 @@
 #include "support/Fixture.h"
 
 using testing::Fixture;
+using testing::dueOf;
 using testing::isWalkingPicture;
+using testing::nextMainTick;
+using testing::nextVitalsTick;
 using testing::qs;
 
 namespace {
-
-long long dueOf(Fixture& f, tk::Timer* timer) { return f.host.clock().dueMs(*timer); }
-
-// Runs the clock up to and including the next main tick, or the next vitals tick.
-void nextMainTick(Fixture& f) { f.advance(dueOf(f, f.game().Timer1) - f.nowMs()); }
-void nextVitalsTick(Fixture& f) { f.advance(dueOf(f, f.game().Timer5) - f.nowMs()); }
 
 // "Кормить", then a real click on one of the food window's pictures.
 void choose(Fixture& f, const QString& image) {

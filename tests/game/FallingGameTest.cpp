@@ -5,10 +5,12 @@
 // ends 20 s after the first Play click.
 #include <QTest>
 
+#include "support/Checks.h"
 #include "support/Fixture.h"
 #include "toolkit/Host.h"
 
 using testing::Fixture;
+using testing::dueOf;
 
 namespace {
 
@@ -26,8 +28,6 @@ const QString kAllEnabled = "11111111";
 const QString kAllDisabled = "00000000";
 
 QString state(Fixture& f) { return QString::fromStdString(f.game().State); }
-
-long long due(Fixture& f, tk::Timer* timer) { return f.host.clock().dueMs(*timer); }
 
 // Puts a falling object so that its next fall brings it square over the pet.
 void overPet(Fixture& f, tk::Image* object) {
@@ -75,10 +75,10 @@ private slots:
         QCOMPARE(g.Timer1->intervalMs(), 200);
         QCOMPARE(g.Timer1->enabled(), timer1Running);
         if (timer1Running)
-            QCOMPARE(due(f, g.Timer1), f.nowMs() + 200);
+            QCOMPARE(dueOf(f, g.Timer1), f.nowMs() + 200);
         QVERIFY(g.Timer3->enabled());
         QVERIFY(g.Timer4->enabled());
-        QCOMPARE(due(f, g.Timer4), f.nowMs() + 20000);
+        QCOMPARE(dueOf(f, g.Timer4), f.nowMs() + 20000);
         QCOMPARE(state(f), QString("P"));
         // They fall on from where they are.
         QCOMPARE(tops(f).i4, before.i4);
@@ -184,7 +184,7 @@ private slots:
         auto& g = f.game();
         QCOMPARE(state(f), QString("G"));
         f.click("B_play");
-        const long long gameEnds = due(f, g.Timer4);
+        const long long gameEnds = dueOf(f, g.Timer4);
         if (clock)
             overPet(f, g.I4);
         if (padlock)
@@ -205,7 +205,7 @@ private slots:
         QCOMPARE(enabledButtons(f), hit ? kAllEnabled : kAllDisabled);
         QCOMPARE(state(f), QString("P"));
         QVERIFY(g.Timer4->enabled());
-        QCOMPARE(due(f, g.Timer4), gameEnds);
+        QCOMPARE(dueOf(f, g.Timer4), gameEnds);
         if (!hit)
             return;
         QCOMPARE(f.petPicture(), std::string("d2.bmp"));
@@ -285,7 +285,7 @@ private slots:
         }
         const bool timer3 = g.Timer3->enabled();
         const bool timer4 = g.Timer4->enabled();
-        const long long timer4Due = due(f, g.Timer4);
+        const long long timer4Due = dueOf(f, g.Timer4);
         const QString buttons = enabledButtons(f);
         const float i4Left = g.I4->left();
         const float i5Left = g.I5->left();
@@ -298,14 +298,14 @@ private slots:
         QCOMPARE(state(f), QString("B"));
         QVERIFY(g.Timer1->enabled());
         QCOMPARE(g.Timer1->intervalMs(), 1000);
-        QCOMPARE(due(f, g.Timer1), f.nowMs() + 1000);
+        QCOMPARE(dueOf(f, g.Timer1), f.nowMs() + 1000);
         verifyTopsReset(f);
         QCOMPARE(g.I4->left(), i4Left);
         QCOMPARE(g.I5->left(), i5Left);
         QCOMPARE(g.I6->left(), i6Left);
         QCOMPARE(g.Timer3->enabled(), timer3);
         QCOMPARE(g.Timer4->enabled(), timer4);
-        QCOMPARE(due(f, g.Timer4), timer4Due);
+        QCOMPARE(dueOf(f, g.Timer4), timer4Due);
         QCOMPARE(enabledButtons(f), buttons);
         f.advance(1000); // hatching ended with Frame 0, so it begins at the first crack
         QCOMPARE(f.petPicture(), std::string("b1.bmp"));
@@ -374,7 +374,7 @@ private slots:
             f.advance(5000);
             QCOMPARE(enabledButtons(f), kAllEnabled);
             f.click("B_play");
-            QCOMPARE(due(f, g.Timer4), played + 20000);
+            QCOMPARE(dueOf(f, g.Timer4), played + 20000);
         }
         f.advance(played + 19999 - f.nowMs());
         QCOMPARE(state(f), QString("P"));

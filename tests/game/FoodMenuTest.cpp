@@ -9,11 +9,10 @@
 #include "support/Fixture.h"
 
 using testing::Fixture;
+using testing::dueOf;
 using testing::qs;
 
 namespace {
-
-long long dueOf(Fixture& f, tk::Timer* timer) { return f.host.clock().dueMs(*timer); }
 
 tk::Window& food(Fixture& f) { return f.game().foodWindow()->window(); }
 

@@ -7,13 +7,11 @@
 #include "support/Fixture.h"
 
 using testing::Fixture;
+using testing::dueOf;
+using testing::nextMainTick;
 using testing::qs;
 
 namespace {
-
-long long dueOf(Fixture& f, tk::Timer* timer) { return f.host.clock().dueMs(*timer); }
-
-void nextMainTick(Fixture& f) { f.advance(dueOf(f, f.game().Timer1) - f.nowMs()); }
 
 // A walking pet at 4.5 s, begging from the next main tick on (at 4.6 s, then every 200 ms).
 void beggingFromWalk(Fixture& f) {

@@ -7,11 +7,10 @@
 #include "support/Fixture.h"
 
 using testing::Fixture;
+using testing::dueOf;
 using testing::qs;
 
 namespace {
-
-long long dueOf(Fixture& f, tk::Timer* timer) { return f.host.clock().dueMs(*timer); }
 
 // Plays the falling-objects game until an object knocks the pet out and stops the main tick.
 bool knockOut(Fixture& f) {

@@ -9,14 +9,11 @@
 #include "support/Fixture.h"
 
 using testing::Fixture;
+using testing::dueOf;
+using testing::nextVitalsTick;
 using testing::qs;
 
 namespace {
-
-long long dueOf(Fixture& f, tk::Timer* timer) { return f.host.clock().dueMs(*timer); }
-
-// Runs the clock up to and including the next vitals tick.
-void nextVitalsTick(Fixture& f) { f.advance(dueOf(f, f.game().Timer5) - f.nowMs()); }
 
 QSlider* qslider(tk::Slider* slider) { return qobject_cast<QSlider*>(slider->widget()); }
 

@@ -16,4 +16,9 @@ QRect twipsOf(const QWidget* widget) {
     return {px.x() * 15, px.y() * 15, px.width() * 15, px.height() * 15};
 }
 
+long long dueOf(Fixture& f, tk::Timer* timer) { return f.host.clock().dueMs(*timer); }
+
+void nextMainTick(Fixture& f) { f.advance(dueOf(f, f.game().Timer1) - f.nowMs()); }
+void nextVitalsTick(Fixture& f) { f.advance(dueOf(f, f.game().Timer5) - f.nowMs()); }
+
 } // namespace testing

@@ -21,4 +21,11 @@ bool isWalkingPicture(const std::string& picture);
 // A widget's place on the screen in twips, 15 to a pixel.
 QRect twipsOf(const QWidget* widget);
 
+// When a timer next fires on the fixture's clock.
+long long dueOf(Fixture& f, tk::Timer* timer);
+
+// Runs the clock up to and including the next main tick, or the next vitals tick.
+void nextMainTick(Fixture& f);
+void nextVitalsTick(Fixture& f);
+
 } // namespace testing
