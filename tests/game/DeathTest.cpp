@@ -9,19 +9,9 @@
 using testing::Fixture;
 using testing::dueOf;
 using testing::isWalkingPicture;
+using testing::mainTickStoppedRows;
 using testing::qs;
-
-namespace {
-
-// Plays the falling-objects game until an object knocks the pet out and stops the main tick.
-bool knockOut(Fixture& f) {
-    f.click("B_play");
-    for (int ms = 0; ms < 15000 && f.game().Timer1->enabled(); ms += 10)
-        f.advance(10);
-    return !f.game().Timer1->enabled();
-}
-
-} // namespace
+using testing::walkThenStopMainTick;
 
 class DeathTest : public QObject {
     Q_OBJECT
@@ -112,21 +102,12 @@ private slots:
 
     // The click starts a stopped main tick again; the falling objects of a game stay where the
     // hit stopped them.
-    void clickRestartsStoppedMainTick_data() {
-        QTest::addColumn<bool>("inGame");
-        QTest::newRow("main tick stopped") << false;
-        QTest::newRow("knocked out in the game") << true;
-    }
+    void clickRestartsStoppedMainTick_data() { mainTickStoppedRows(); }
     void clickRestartsStoppedMainTick() {
         QFETCH(bool, inGame);
         Fixture f{"Mimzel10"};
-        f.start();
-        f.advance(4500);
+        QVERIFY(walkThenStopMainTick(f, inGame));
         auto& g = f.game();
-        if (inGame)
-            QVERIFY(knockOut(f));
-        else
-            g.Timer1->setEnabled(false);
         const float fallen[] = {g.I4->top(), g.I5->top(), g.I6->top()};
         const float left = g.Image1->left();
         f.advance(1000);

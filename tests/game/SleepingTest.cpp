@@ -8,19 +8,9 @@
 
 using testing::Fixture;
 using testing::dueOf;
+using testing::mainTickStoppedRows;
 using testing::qs;
-
-namespace {
-
-// Plays the falling-objects game until an object knocks the pet out and stops the main tick.
-bool knockOut(Fixture& f) {
-    f.click("B_play");
-    for (int ms = 0; ms < 15000 && f.game().Timer1->enabled(); ms += 10)
-        f.advance(10);
-    return !f.game().Timer1->enabled();
-}
-
-} // namespace
+using testing::walkThenStopMainTick;
 
 class SleepingTest : public QObject {
     Q_OBJECT
@@ -128,21 +118,12 @@ private slots:
 
     // With the main tick stopped the button still shows the moon and sets "S", but the pet does
     // not sleep until the main tick runs again.
-    void buttonWhileMainTickStopped_data() {
-        QTest::addColumn<bool>("inGame");
-        QTest::newRow("main tick stopped") << false;
-        QTest::newRow("knocked out in the game") << true;
-    }
+    void buttonWhileMainTickStopped_data() { mainTickStoppedRows(); }
     void buttonWhileMainTickStopped() {
         QFETCH(bool, inGame);
         Fixture f{"Mimzel10"};
-        f.start();
-        f.advance(4500);
+        QVERIFY(walkThenStopMainTick(f, inGame));
         auto& g = f.game();
-        if (inGame)
-            QVERIFY(knockOut(f));
-        else
-            g.Timer1->setEnabled(false);
         const std::string picture = f.petPicture();
         f.click("B_Sleep");
         QCOMPARE(f.picture("Im_sun"), std::string("moon02.ico"));

@@ -1,6 +1,7 @@
 // The shared checks and set-ups of Checks.h.
 #include "Checks.h"
 
+#include <QTest>
 #include <QWidget>
 
 namespace testing {
@@ -20,5 +21,27 @@ long long dueOf(Fixture& f, tk::Timer* timer) { return f.host.clock().dueMs(*tim
 
 void nextMainTick(Fixture& f) { f.advance(dueOf(f, f.game().Timer1) - f.nowMs()); }
 void nextVitalsTick(Fixture& f) { f.advance(dueOf(f, f.game().Timer5) - f.nowMs()); }
+
+bool knockOut(Fixture& f) {
+    f.click("B_play");
+    for (int ms = 0; ms < 15000 && f.game().Timer1->enabled(); ms += 10)
+        f.advance(10);
+    return !f.game().Timer1->enabled();
+}
+
+void mainTickStoppedRows() {
+    QTest::addColumn<bool>("inGame");
+    QTest::newRow("main tick stopped") << false;
+    QTest::newRow("knocked out in the game") << true;
+}
+
+bool walkThenStopMainTick(Fixture& f, bool inGame) {
+    f.start();
+    f.advance(4500);
+    if (inGame)
+        return knockOut(f);
+    f.game().Timer1->setEnabled(false);
+    return true;
+}
 
 } // namespace testing

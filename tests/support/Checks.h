@@ -28,4 +28,14 @@ long long dueOf(Fixture& f, tk::Timer* timer);
 void nextMainTick(Fixture& f);
 void nextVitalsTick(Fixture& f);
 
+// Plays the falling-objects game until an object knocks the pet out and stops the main tick;
+// false if none did within 15 s.
+bool knockOut(Fixture& f);
+
+// A column "inGame" with its two rows: the main tick stopped by hand, or by a knock-out in the game.
+void mainTickStoppedRows();
+// Starts the fixture, walks to 4.5 s and stops the main tick as the row says; false if no object
+// knocked the pet out.
+bool walkThenStopMainTick(Fixture& f, bool inGame);
+
 } // namespace testing
