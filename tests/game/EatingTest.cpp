@@ -13,6 +13,7 @@ using testing::dueOf;
 using testing::isWalkingPicture;
 using testing::nextMainTick;
 using testing::nextVitalsTick;
+using testing::petPicture;
 using testing::qs;
 
 namespace {
@@ -24,7 +25,6 @@ void choose(Fixture& f, const QString& image) {
 }
 
 QString foodPicture(Fixture& f) { return qs(f.picture("Im_food")); }
-QString petPicture(Fixture& f) { return qs(f.petPicture()); }
 
 } // namespace
 

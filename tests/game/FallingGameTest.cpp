@@ -11,6 +11,7 @@
 
 using testing::Fixture;
 using testing::dueOf;
+using testing::state;
 
 namespace {
 
@@ -26,8 +27,6 @@ QString enabledButtons(Fixture& f) {
 }
 const QString kAllEnabled = "11111111";
 const QString kAllDisabled = "00000000";
-
-QString state(Fixture& f) { return QString::fromStdString(f.game().State); }
 
 // Puts a falling object so that its next fall brings it square over the pet.
 void overPet(Fixture& f, tk::Image* object) {

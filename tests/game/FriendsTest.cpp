@@ -4,14 +4,14 @@
 // goes on from the stored count.
 #include <QTest>
 
+#include "support/Checks.h"
 #include "support/Fixture.h"
 
 using testing::Fixture;
+using testing::petPicture;
+using testing::state;
 
 namespace {
-
-QString petPicture(Fixture& f) { return QString::fromStdString(f.petPicture()); }
-QString state(Fixture& f) { return QString::fromStdString(f.game().State); }
 
 // A dead pet at 3840 stays where it is, with a main tick every 200 ms. The robot is put with its
 // centre on the pet's edge and sent at 1.0 s: it meets at 1.15 s (and steps back to 3500), and

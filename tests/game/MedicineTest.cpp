@@ -3,16 +3,16 @@
 // course cut short or pressed again goes on where it was.
 #include <QTest>
 
+#include "support/Checks.h"
 #include "support/Fixture.h"
 
 using testing::Fixture;
+using testing::petPicture;
+using testing::state;
 
 namespace {
 
 constexpr int kMedTickMs = 700;
-
-QString petPicture(Fixture& f) { return QString::fromStdString(f.petPicture()); }
-QString state(Fixture& f) { return QString::fromStdString(f.game().State); }
 
 // The pet has walked since 4.2 s; its step at 5.0 s showed L2.bmp.
 void walking(Fixture& f) {

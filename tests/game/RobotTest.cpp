@@ -3,16 +3,17 @@
 // off and stays visible; "Робот" sends it right again from wherever it is, "Ходить" stops it.
 #include <QTest>
 
+#include "support/Checks.h"
 #include "support/Fixture.h"
 
 using testing::Fixture;
+using testing::state;
 
 namespace {
 
 constexpr int kRobotTickMs = 150;
 
 QString robotPicture(Fixture& f) { return QString::fromStdString(f.picture("Im_robot")); }
-QString state(Fixture& f) { return QString::fromStdString(f.game().State); }
 
 // The main tick stopped before its first tick: the pet stands on its egg at 3840 and no visit
 // runs, so the robot's own ticks are all that moves.

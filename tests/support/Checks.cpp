@@ -7,6 +7,8 @@
 namespace testing {
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
+QString state(Fixture& f) { return qs(f.game().State); }
+QString petPicture(Fixture& f) { return qs(f.petPicture()); }
 
 bool isWalkingPicture(const std::string& picture) {
     return picture == "L1.bmp" || picture == "L2.bmp" || picture == "R1.bmp" || picture == "R2.bmp";

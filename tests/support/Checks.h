@@ -14,6 +14,9 @@ namespace testing {
 
 // A std::string as a QString, to compare with a column of a test table.
 QString qs(const std::string& s);
+// The game's state and the file name of the pet's picture, the same way.
+QString state(Fixture& f);
+QString petPicture(Fixture& f);
 
 // One of the four walking pictures: L1 or L2 heading left, R1 or R2 heading right.
 bool isWalkingPicture(const std::string& picture);
