@@ -9,15 +9,10 @@
 #include "support/Fixture.h"
 
 using testing::Fixture;
+using testing::holdPetAt;
 using testing::twipsOf;
 
 namespace {
-
-// A pet asleep at the given left, so that it stays where it is.
-void holdPetAt(Fixture& f, float left) {
-    f.click("B_Sleep");
-    f.game().Image1->setLeft(left);
-}
 
 std::string robotPicture(Fixture& f) { return testing::fileName(f.game().Im_robot->picture().name()); }
 

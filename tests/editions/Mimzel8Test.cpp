@@ -10,15 +10,11 @@
 
 using testing::AssetCopy;
 using testing::Fixture;
+using testing::hitInGame;
+using testing::holdPetAt;
 using testing::twipsOf;
 
 namespace {
-
-// A pet asleep at the given left, so that it stays where it is.
-void holdPetAt(Fixture& f, float left) {
-    f.click("B_Sleep");
-    f.game().Image1->setLeft(left);
-}
 
 const std::vector<std::string> kGameButtons = {"Command1", "B_death", "B_Go",  "B_Sleep",
                                                "B_play",   "B_robot", "B_food"};
@@ -203,10 +199,7 @@ private slots:
         f.start();
         f.advance(5000);
         auto& g = f.game();
-        f.click("B_play");
-        g.I5->setLeft(g.Image1->left());
-        g.I5->setTop(g.Image1->top() - g.I5->height());
-        f.advance(10);
+        hitInGame(f, g.I5);
         QVERIFY(!g.Timer1->enabled());
         QVERIFY(!g.Timer3->enabled());
         QCOMPARE(f.petPicture(), std::string("d2.bmp"));

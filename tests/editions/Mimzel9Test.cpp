@@ -11,6 +11,7 @@
 #include "support/Fixture.h"
 
 using testing::Fixture;
+using testing::hitInGame;
 using testing::isWalkingPicture;
 
 class Mimzel9Test : public QObject {
@@ -137,10 +138,7 @@ private slots:
         f.start();
         f.advance(5000);
         auto& g = f.game();
-        f.click("B_play");
-        g.I4->setLeft(g.Image1->left());
-        g.I4->setTop(g.Image1->top() - g.I4->height());
-        f.advance(10);
+        hitInGame(f, g.I4);
         QVERIFY(!g.Timer1->enabled());
         QCOMPARE(f.petPicture(), std::string("d2.bmp"));
 

@@ -46,4 +46,17 @@ bool walkThenStopMainTick(Fixture& f, bool inGame) {
     return true;
 }
 
+void hitInGame(Fixture& f, tk::Image* object) {
+    const tk::Image* pet = f.game().Image1;
+    f.click("B_play");
+    object->setLeft(pet->left());
+    object->setTop(pet->top() - object->height());
+    f.advance(10);
+}
+
+void holdPetAt(Fixture& f, float left) {
+    f.click("B_Sleep");
+    f.game().Image1->setLeft(left);
+}
+
 } // namespace testing

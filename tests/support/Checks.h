@@ -40,5 +40,10 @@ void mainTickStoppedRows();
 // Starts the fixture, walks to 4.5 s and stops the main tick as the row says; false if no object
 // knocked the pet out.
 bool walkThenStopMainTick(Fixture& f, bool inGame);
+// Starts the falling-objects game, puts the object just above the pet and runs the fall that hits it.
+void hitInGame(Fixture& f, tk::Image* object);
+
+// A pet asleep at the given left, so that it stays where it is.
+void holdPetAt(Fixture& f, float left);
 
 } // namespace testing
