@@ -13,6 +13,8 @@ using testing::Fixture;
 using testing::isWalkingPicture;
 using testing::nextMainTick;
 using testing::qs;
+using testing::stepFrom;
+using testing::stretchedPetTurnRows;
 using testing::twipsOf;
 
 namespace {
@@ -141,26 +143,14 @@ private slots:
 
     // The stretched pet is always 1095 twips wide: it turns at the left tree when
     // 240 + 1335 = 1575 reaches its left edge, at the right one when its left + 1095 reaches 5760.
-    void turnsAtTheTrees_data() {
-        QTest::addColumn<float>("left");
-        QTest::addColumn<int>("step");
-        QTest::addColumn<int>("stepAfter");
-        QTest::newRow("left tree's edge at 1575 turns") << 1575.f << -100 << 100;
-        QTest::newRow("1576 still walks left") << 1576.f << -100 << -100;
-        QTest::newRow("4665 + 1095 = 5760 turns") << 4665.f << 100 << -100;
-        QTest::newRow("4664 still walks right") << 4664.f << 100 << 100;
-    }
+    void turnsAtTheTrees_data() { stretchedPetTurnRows(); }
     void turnsAtTheTrees() {
         QFETCH(float, left);
         QFETCH(int, step);
         QFETCH(int, stepAfter);
         Fixture f{"Mimzel5"};
-        f.start();
-        f.advance(4400);
+        stepFrom(f, left, step);
         auto& g = f.game();
-        g.Image1->setLeft(left);
-        g.Step = step;
-        f.advance(200);
         QCOMPARE(g.Step, stepAfter);
         QCOMPARE(g.Image1->left(), left + float(stepAfter));
         QCOMPARE(g.Image1->width(), 1095.f);

@@ -59,4 +59,22 @@ void holdPetAt(Fixture& f, float left) {
     f.game().Image1->setLeft(left);
 }
 
+void stretchedPetTurnRows() {
+    QTest::addColumn<float>("left");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<int>("stepAfter");
+    QTest::newRow("left tree's edge at 1575 turns") << 1575.f << -100 << 100;
+    QTest::newRow("1576 still walks left") << 1576.f << -100 << -100;
+    QTest::newRow("4665 + 1095 = 5760 turns") << 4665.f << 100 << -100;
+    QTest::newRow("4664 still walks right") << 4664.f << 100 << 100;
+}
+
+void stepFrom(Fixture& f, float left, int step) {
+    f.start();
+    f.advance(4400);
+    f.game().Image1->setLeft(left);
+    f.game().Step = step;
+    f.advance(200);
+}
+
 } // namespace testing

@@ -35,15 +35,24 @@ void nextVitalsTick(Fixture& f);
 // false if none did within 15 s.
 bool knockOut(Fixture& f);
 
-// A column "inGame" with its two rows: the main tick stopped by hand, or by a knock-out in the game.
+// A column "inGame" with two rows: the main tick stopped by hand, or by a knock-out in the game.
 void mainTickStoppedRows();
 // Starts the fixture, walks to 4.5 s and stops the main tick as the row says; false if no object
 // knocked the pet out.
 bool walkThenStopMainTick(Fixture& f, bool inGame);
-// Starts the falling-objects game, puts the object just above the pet and runs the fall that hits it.
+
+// Starts the falling-objects game, puts the object just above the pet and runs the fall that
+// hits it.
 void hitInGame(Fixture& f, tk::Image* object);
 
 // A pet asleep at the given left, so that it stays where it is.
 void holdPetAt(Fixture& f, float left);
+
+// Columns "left", "step" and "stepAfter" with the turns of the stretched pet, 1095 twips wide,
+// at the left tree's edge at 1575 and at the right one's at 5760, as in Mimzel2 and Mimzel5.
+void stretchedPetTurnRows();
+// Starts the fixture, puts the pet walking since 4.4 s at the given left and step, and runs one
+// step.
+void stepFrom(Fixture& f, float left, int step);
 
 } // namespace testing
