@@ -2,8 +2,6 @@
 // (judged by the place and picture width before the move) and moving away on that same tick;
 // the arrows set the direction only while no button holds the focus; "Ходить" puts the pet back
 // to walking at once from every state.
-#include <QBuffer>
-#include <QImage>
 #include <QTest>
 
 #include "support/Checks.h"
@@ -11,6 +9,7 @@
 
 using testing::AssetCopy;
 using testing::Fixture;
+using testing::bitmapOf;
 using testing::qs;
 
 namespace {
@@ -31,16 +30,6 @@ void walkFrom(Fixture& f, float left, int step) {
     f.click("B_Go");
     f.game().Image1->setLeft(left);
     f.game().Step = step;
-}
-
-QByteArray bitmap(int widthPx, int heightPx) {
-    QImage image(widthPx, heightPx, QImage::Format_RGB888);
-    image.fill(Qt::yellow);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "BMP");
-    return bytes;
 }
 
 } // namespace
@@ -119,7 +108,7 @@ private slots:
     // The right-edge test uses the width of the picture the last tick showed.
     void turnUsesTheWidthOfThePictureShownBefore() {
         AssetCopy copy;
-        copy.write("R1.bmp", bitmap(48, 32)); // 720 twips wide
+        copy.write("R1.bmp", bitmapOf(48, 32, Qt::yellow)); // 720 twips wide
         Fixture f{"Mimzel10", copy.programFolder("Mimzel10")};
         walkFrom(f, 5060, 100);
         f.advance(200); // egg width 480: 5540 < 5880, on to 5160 showing the wide R1

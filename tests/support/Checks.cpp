@@ -1,6 +1,8 @@
 // The shared checks and set-ups of Checks.h.
 #include "Checks.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QTest>
 #include <QWidget>
 
@@ -75,6 +77,16 @@ void stepFrom(Fixture& f, float left, int step) {
     f.game().Image1->setLeft(left);
     f.game().Step = step;
     f.advance(200);
+}
+
+QByteArray bitmapOf(int widthPx, int heightPx, QColor colour) {
+    QImage image(widthPx, heightPx, QImage::Format_RGB888);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "BMP");
+    return bytes;
 }
 
 } // namespace testing

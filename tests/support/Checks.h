@@ -1,6 +1,8 @@
 // Small checks and set-ups that several test files share, on top of the Fixture.
 #pragma once
 
+#include <QByteArray>
+#include <QColor>
 #include <QRect>
 #include <QString>
 
@@ -54,5 +56,8 @@ void stretchedPetTurnRows();
 // Starts the fixture, puts the pet walking since 4.4 s at the given left and step, and runs one
 // step.
 void stepFrom(Fixture& f, float left, int step);
+
+// The bytes of a BMP file of one colour.
+QByteArray bitmapOf(int widthPx, int heightPx, QColor colour);
 
 } // namespace testing

@@ -1,6 +1,5 @@
 // Picture files: every file that cannot be shown whole (missing, empty, cut short, not a picture)
 // is a Failure whose message names the file, and a file rewritten between two loads is read anew.
-#include <QBuffer>
 #include <QColor>
 #include <QDateTime>
 #include <QFile>
@@ -8,10 +7,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "support/Checks.h"
 #include "support/Fixture.h"
 #include "toolkit/Host.h"
 #include "toolkit/Picture.h"
 #include "toolkit/PictureData.h"
+
+using testing::bitmapOf;
 
 namespace {
 
@@ -26,16 +28,6 @@ void writeFile(const QString& path, const QByteArray& bytes) {
     QFile out(path);
     QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(out.write(bytes), bytes.size());
-}
-
-QByteArray bitmapOf(int widthPx, int heightPx, QColor colour) {
-    QImage image(widthPx, heightPx, QImage::Format_RGB888);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "BMP");
-    return bytes;
 }
 
 QRgb topLeft(const tk::Picture& picture) { return picture.data()->pixmap.toImage().pixel(0, 0); }
