@@ -77,7 +77,7 @@ void Form1::bindEvents() {
             if (w.findButton(control))
                 w.onClick(control, [this, state = std::string(code)] { State = state; });
     } else {
-        bind("B_Go", &Form1::B_Go_Click);
+        bind("B_Go", rules_.goButtonOnlyWalks ? &Form1::walkAgain : &Form1::B_Go_Click);
         bind("B_Sleep", &Form1::B_Sleep_Click);
         bind("B_death", &Form1::B_death_Click);
     }

@@ -65,6 +65,7 @@ public:
     virtual void Timer4_Timer(); // the end of a game
     virtual void Timer5_Timer(); // the vitals clock
     virtual void B_Go_Click();
+    void walkAgain(); // "Ходить" of the editions whose button only walks
     virtual void B_Sleep_Click();
     virtual void B_death_Click();
     virtual void Image1_Click();

@@ -39,6 +39,9 @@ struct Rules {
     bool petClickRevives = true;
     // The buttons of the oldest editions do nothing but set a state.
     bool buttonsOnlySetState = false;
+    // "Ходить" only walks again (under the sun, where there is one): it leaves the robot, the
+    // falling objects and the timers alone.
+    bool goButtonOnlyWalks = false;
     // Where the sun and moon icons are read from; empty means the asset folder.
     std::string skyIconFolder;
 

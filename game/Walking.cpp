@@ -36,6 +36,13 @@ void Form1::B_Go_Click() {
     State = "G";
 }
 
+void Form1::walkAgain() {
+    if (Im_sun)
+        showSky("sun.ico");
+    State = "G";
+    Timer1->setIntervalMs(200);
+}
+
 void Form1::Form_KeyDown(int KeyCode) {
     if (KeyCode == tk::kKeyLeft)
         Step = -Speed;

@@ -25,24 +25,14 @@ tk::WindowSpec layout() {
     return game::editionWindow("Form1", 7215, 3120, {}, std::move(rows));
 }
 
-class Mimzel5 : public game::Form1 {
-public:
-    using Form1::Form1;
-
-    // There is no sky yet, and nothing but walking to go back to.
-    void B_Go_Click() override {
-        State = "G";
-        Timer1->setIntervalMs(200);
-    }
-};
-
 } // namespace
 
 std::unique_ptr<tk::Program> makeMimzel5(tk::Host& host) {
     game::Rules r = game::earlierRules("BGES");
+    r.goButtonOnlyWalks = true; // there is no sky yet
     r.foodWindow = game::FoodWindowPlace::Never;
     r.eatShowsFoodEveryTick = true;
-    return std::make_unique<Mimzel5>(host, game::Edition{layout(), r});
+    return std::make_unique<game::Form1>(host, game::Edition{layout(), r});
 }
 
 } // namespace editions

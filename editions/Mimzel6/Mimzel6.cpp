@@ -30,28 +30,17 @@ tk::WindowSpec layout() {
     });
 }
 
-class Mimzel6 : public game::Form1 {
-public:
-    using Form1::Form1;
-
-    // Walking again leaves the robot and the timers alone.
-    void B_Go_Click() override {
-        showSky("sun.ico");
-        State = "G";
-        Timer1->setIntervalMs(200);
-    }
-};
-
 } // namespace
 
 std::unique_ptr<tk::Program> makeMimzel6(tk::Host& host) {
     game::Rules r = game::earlierRules("BGES");
+    r.goButtonOnlyWalks = true; // the robot walks on
     r.foodWindow = game::FoodWindowPlace::Below;
     r.robotMeeting = game::RobotMeeting::RightEdgeTurns;
     r.robotPictures = game::RobotPictures::FilesEachTick;
     r.robotParksAt = std::nullopt;
     r.robotTripStartsAt = -500;
-    return std::make_unique<Mimzel6>(host, game::Edition{layout(), r});
+    return std::make_unique<game::Form1>(host, game::Edition{layout(), r});
 }
 
 } // namespace editions
