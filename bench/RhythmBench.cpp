@@ -230,9 +230,9 @@ int runBare(int argc, char** argv) {
     QApplication app(argc, argv);
     BenchHost host;
     // The game's own layout without its timers: the same widgets, built by the same code.
-    tk::WindowSpec spec = game::mimzel10Layout();
-    std::erase_if(spec.controls, [](const tk::ControlSpec& c) { return c.kind == tk::Kind::Timer; });
-    tk::Window window(host, spec);
+    tk::WindowLayout layout = game::mimzel10Layout();
+    std::erase_if(layout.controls, [](const tk::ControlRow& c) { return c.kind == tk::Kind::Timer; });
+    tk::Window window(host, layout);
 
     std::vector<BareFalling> falling;
     for (const Lane& lane : kLanes) {
@@ -270,7 +270,7 @@ int runBare(int argc, char** argv) {
             p.widget->move(static_cast<int>(std::lround(p.left / kTwipsPerPx)), static_cast<int>(std::lround(p.top / kTwipsPerPx)));
         // The controls the pictures fall across look as they do in a game, since each look
         // draws at its own cost: the buttons grey, the sliders near full.
-        for (const tk::ControlSpec& c : spec.controls) {
+        for (const tk::ControlRow& c : layout.controls) {
             if (c.kind == tk::Kind::Button)
                 window.button(c.name).widget()->setEnabled(false);
             if (c.kind == tk::Kind::Slider)

@@ -3,9 +3,9 @@
 
 namespace game {
 
-tk::WindowSpec editionWindow(std::string name, tk::Twips clientWidth, tk::Twips clientHeight,
-                             std::optional<tk::Point> at, std::vector<tk::ControlSpec> controls) {
-    tk::WindowSpec w;
+tk::WindowLayout editionWindow(std::string name, tk::Twips clientWidth, tk::Twips clientHeight,
+                             std::optional<tk::Point> at, std::vector<tk::ControlRow> controls) {
+    tk::WindowLayout w;
     w.name = std::move(name);
     w.caption = "Mimzel";
     w.background = tk::kTeal;
@@ -17,7 +17,7 @@ tk::WindowSpec editionWindow(std::string name, tk::Twips clientWidth, tk::Twips 
     return w;
 }
 
-std::vector<tk::ControlSpec> firstScene() {
+std::vector<tk::ControlRow> firstScene() {
     using namespace tk;
     return {
         image("Image3", {240, 360, 1335, 1470}).stretched().pictured("fir.ico"),

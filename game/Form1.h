@@ -22,7 +22,7 @@ namespace game {
 
 // One edition's main window: its layout table and its differences from Mimzel10.
 struct Edition {
-    tk::WindowSpec form1;
+    tk::WindowLayout form1;
     Rules rules;
 };
 

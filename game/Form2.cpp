@@ -3,7 +3,7 @@
 
 namespace game {
 
-tk::WindowSpec foodWindowLayout() {
+tk::WindowLayout foodWindowLayout() {
     using namespace tk;
     return {
         .name = "Form2",

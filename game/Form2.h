@@ -30,6 +30,6 @@ private:
 };
 
 // The layout of the food window.
-tk::WindowSpec foodWindowLayout();
+tk::WindowLayout foodWindowLayout();
 
 } // namespace game

@@ -5,7 +5,7 @@
 
 namespace game {
 
-tk::WindowSpec mimzel10Layout() {
+tk::WindowLayout mimzel10Layout() {
     using namespace tk;
     return editionWindow("Form1", 8205, 6825, Point{45, 345}, {
             slider("Slider2", {5280, 2280, 2775, 615}).tip("sitost").tab(9),

@@ -6,7 +6,7 @@
 
 namespace game {
 
-tk::WindowSpec mimzel10Layout();
+tk::WindowLayout mimzel10Layout();
 Edition mimzel10();
 
 } // namespace game

@@ -22,7 +22,7 @@ struct Font {
     bool bold = false;
 };
 
-struct ControlSpec {
+struct ControlRow {
     Kind kind = Kind::Image;
     std::string name;
     std::string text;   // caption of a button or label
@@ -39,19 +39,19 @@ struct ControlSpec {
     bool border = false;
 
     // Row settings, so that a layout reads as a table.
-    ControlSpec& tab(int index) { tabIndex = index; return *this; }
-    ControlSpec& pictured(std::string layoutPicture) { picture = std::move(layoutPicture); return *this; }
-    ControlSpec& stretched() { stretch = true; return *this; }
-    ControlSpec& hidden() { visible = false; return *this; }
-    ControlSpec& bordered() { border = true; return *this; }
-    ControlSpec& tip(std::string text_) { tooltip = std::move(text_); return *this; }
-    ControlSpec& inFont(Font f) { font = std::move(f); return *this; }
-    ControlSpec& on(Rgb colour) { background = colour; return *this; }
-    ControlSpec& at(Rect newPlace) { place = newPlace; return *this; }
+    ControlRow& tab(int index) { tabIndex = index; return *this; }
+    ControlRow& pictured(std::string layoutPicture) { picture = std::move(layoutPicture); return *this; }
+    ControlRow& stretched() { stretch = true; return *this; }
+    ControlRow& hidden() { visible = false; return *this; }
+    ControlRow& bordered() { border = true; return *this; }
+    ControlRow& tip(std::string text_) { tooltip = std::move(text_); return *this; }
+    ControlRow& inFont(Font f) { font = std::move(f); return *this; }
+    ControlRow& on(Rgb colour) { background = colour; return *this; }
+    ControlRow& at(Rect newPlace) { place = newPlace; return *this; }
 };
 
-inline ControlSpec control(Kind kind, std::string name, std::string text = {}, Rect place = {}) {
-    ControlSpec c;
+inline ControlRow control(Kind kind, std::string name, std::string text = {}, Rect place = {}) {
+    ControlRow c;
     c.kind = kind;
     c.name = std::move(name);
     c.text = std::move(text);
@@ -59,34 +59,34 @@ inline ControlSpec control(Kind kind, std::string name, std::string text = {}, R
     return c;
 }
 
-inline ControlSpec image(std::string name, Rect place) { return control(Kind::Image, std::move(name), {}, place); }
-inline ControlSpec button(std::string name, std::string caption, Rect place) {
+inline ControlRow image(std::string name, Rect place) { return control(Kind::Image, std::move(name), {}, place); }
+inline ControlRow button(std::string name, std::string caption, Rect place) {
     return control(Kind::Button, std::move(name), std::move(caption), place);
 }
 // A push button that shows a layout picture in place of a caption.
-inline ControlSpec pictureButton(std::string name, std::string layoutPicture, Rect place) {
+inline ControlRow pictureButton(std::string name, std::string layoutPicture, Rect place) {
     return control(Kind::Button, std::move(name), {}, place).pictured(std::move(layoutPicture));
 }
-inline ControlSpec label(std::string name, std::string caption, Rect place) {
+inline ControlRow label(std::string name, std::string caption, Rect place) {
     return control(Kind::Label, std::move(name), std::move(caption), place);
 }
 // A horizontal slider with the scale 0 to 100.
-inline ControlSpec slider(std::string name, Rect place) { return control(Kind::Slider, std::move(name), {}, place); }
+inline ControlRow slider(std::string name, Rect place) { return control(Kind::Slider, std::move(name), {}, place); }
 // An opaque rectangle in the system's scroll-bar colour.
-inline ControlSpec shape(std::string name, Rect place) { return control(Kind::Shape, std::move(name), {}, place); }
-inline ControlSpec line(std::string name, Point from, Point to) {
+inline ControlRow shape(std::string name, Rect place) { return control(Kind::Shape, std::move(name), {}, place); }
+inline ControlRow line(std::string name, Point from, Point to) {
     return control(Kind::Line, std::move(name), {}, {from.x, from.y, to.x, to.y});
 }
 enum TimerStart { Off = 0, On = 1 };
-inline ControlSpec timer(std::string name, int intervalMs, TimerStart start) {
-    ControlSpec c = control(Kind::Timer, std::move(name));
+inline ControlRow timer(std::string name, int intervalMs, TimerStart start) {
+    ControlRow c = control(Kind::Timer, std::move(name));
     c.intervalMs = intervalMs;
     c.enabled = start == On;
     return c;
 }
-inline ControlSpec imageList(std::string name) { return control(Kind::ImageList, std::move(name)); }
+inline ControlRow imageList(std::string name) { return control(Kind::ImageList, std::move(name)); }
 
-struct WindowSpec {
+struct WindowLayout {
     std::string name;
     std::string caption;
     Rgb background = kTeal;
@@ -95,18 +95,18 @@ struct WindowSpec {
     // Where the client area opens on the screen; empty lets the window system choose.
     std::optional<Point> clientAt;
     std::string icon; // layout picture of the window icon
-    std::vector<ControlSpec> controls;
+    std::vector<ControlRow> controls;
 
     // For a layout told as another's differences: the same without some controls...
-    WindowSpec& without(std::initializer_list<std::string_view> names) {
-        std::erase_if(controls, [&](const ControlSpec& c) {
+    WindowLayout& without(std::initializer_list<std::string_view> names) {
+        std::erase_if(controls, [&](const ControlRow& c) {
             return std::find(names.begin(), names.end(), c.name) != names.end();
         });
         return *this;
     }
     // ...and with some rows changed.
-    ControlSpec& row(std::string_view name) {
-        for (ControlSpec& c : controls)
+    ControlRow& row(std::string_view name) {
+        for (ControlRow& c : controls)
             if (c.name == name)
                 return c;
         throw std::out_of_range("layout has no control " + std::string(name));

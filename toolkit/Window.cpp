@@ -144,7 +144,7 @@ T& get(T* control, const std::string& name) {
 
 } // namespace
 
-Window::Window(Host& host, WindowSpec spec) : host_(host), spec_(std::move(spec)) {
+Window::Window(Host& host, WindowLayout layout) : host_(host), layout_(std::move(layout)) {
     host_.registerWindow(this);
     build();
 }
@@ -155,24 +155,24 @@ void Window::build() {
     auto built = std::make_unique<detail::Built>();
     built->widget.reset(new detail::WindowWidget(*this));
     QWidget* w = built->widget.get();
-    w->setObjectName(QString::fromStdString(spec_.name));
-    w->setWindowTitle(QString::fromStdString(spec_.caption));
+    w->setObjectName(QString::fromStdString(layout_.name));
+    w->setWindowTitle(QString::fromStdString(layout_.caption));
     QPalette palette = w->palette();
-    palette.setColor(QPalette::Window, colour(spec_.background));
+    palette.setColor(QPalette::Window, colour(layout_.background));
     w->setPalette(palette);
     w->setAutoFillBackground(true);
-    w->setFixedSize(px(spec_.clientWidth), px(spec_.clientHeight));
-    if (spec_.clientAt)
-        w->setGeometry(px(spec_.clientAt->x), px(spec_.clientAt->y), px(spec_.clientWidth), px(spec_.clientHeight));
-    if (!spec_.icon.empty())
-        w->setWindowIcon(QIcon(layoutPicture(spec_.icon).data()->pixmap));
+    w->setFixedSize(px(layout_.clientWidth), px(layout_.clientHeight));
+    if (layout_.clientAt)
+        w->setGeometry(px(layout_.clientAt->x), px(layout_.clientAt->y), px(layout_.clientWidth), px(layout_.clientHeight));
+    if (!layout_.icon.empty())
+        w->setWindowIcon(QIcon(layoutPicture(layout_.icon).data()->pixmap));
 
     // Widgets made later lie on top, so the table is built from its last row up: the first row is
     // drawn over the others.
     std::vector<std::pair<int, QWidget*>> tabOrder;
-    const auto& rows = spec_.controls;
+    const auto& rows = layout_.controls;
     for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
-        const ControlSpec& c = *row;
+        const ControlRow& c = *row;
         const std::string name = key(c.name);
         QWidget* made = nullptr;
         switch (c.kind) {
@@ -308,7 +308,7 @@ void Window::show() {
         if (host_.ended())
             return;
         // The timers that the layout enables start once the window is loaded.
-        for (const ControlSpec& c : spec_.controls)
+        for (const ControlRow& c : layout_.controls)
             if (c.kind == Kind::Timer && c.enabled)
                 timer(c.name).setEnabled(true);
     }

@@ -24,12 +24,12 @@ struct Built;
 
 class Window {
 public:
-    Window(Host& host, WindowSpec spec);
+    Window(Host& host, WindowLayout layout);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    const WindowSpec& spec() const { return spec_; }
+    const WindowLayout& layout() const { return layout_; }
 
     // Controls by name, compared without regard to case; the find* forms give nullptr for a
     // control the layout does not have, the others treat it as a programming error.
@@ -80,7 +80,7 @@ private:
     void bindClicks();
 
     Host& host_;
-    WindowSpec spec_;
+    WindowLayout layout_;
     std::unique_ptr<detail::Built> built_;
     std::map<std::string, std::function<void()>> clicks_;
     bool loaded_ = false;

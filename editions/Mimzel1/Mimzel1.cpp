@@ -12,13 +12,13 @@ namespace editions {
 
 namespace {
 
-tk::WindowSpec layout() {
+tk::WindowLayout layout() {
     using namespace tk;
-    std::vector<ControlSpec> rows = {
+    std::vector<ControlRow> rows = {
         button("Command1", "Выход", {5760, 2160, 1215, 495}).inFont({"Sans Serif", 12, false}),
         timer("Timer1", 1000, On),
     };
-    for (ControlSpec& row : game::firstScene())
+    for (ControlRow& row : game::firstScene())
         rows.push_back(std::move(row));
     rows.push_back(image("Image1", {3360, 840, 1095, 990}).stretched());
     return game::editionWindow("Form1", 7215, 3120, {}, std::move(rows));

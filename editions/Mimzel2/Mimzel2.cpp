@@ -9,10 +9,10 @@ namespace editions {
 
 namespace {
 
-tk::WindowSpec layout() {
+tk::WindowLayout layout() {
     using namespace tk;
     const Font buttons{"Sans Serif", 12, false};
-    std::vector<ControlSpec> rows = {
+    std::vector<ControlRow> rows = {
         button("B_Go", "Ходить", {3120, 2160, 1215, 495}).inFont(buttons),
         button("Command1", "Выход", {5760, 2160, 1215, 495}).inFont(buttons),
         button("B_Sleep", "Спать", {1680, 2160, 1215, 495}).inFont(buttons),
@@ -20,7 +20,7 @@ tk::WindowSpec layout() {
         timer("Timer1", 200, On),
         image("Im_food", {2880, 1080, 720, 720}).hidden().stretched(), // never used
     };
-    for (ControlSpec& row : game::firstScene())
+    for (ControlRow& row : game::firstScene())
         rows.push_back(std::move(row));
     rows.push_back(image("Image1", {3720, 840, 1095, 990}).stretched());
     return game::editionWindow("Mimzel1", 7215, 3120, {}, std::move(rows));

@@ -9,7 +9,7 @@ namespace editions {
 
 namespace {
 
-tk::WindowSpec layout() {
+tk::WindowLayout layout() {
     using namespace tk;
     const Font buttons{"Sans Serif", 12, false};
     return game::editionWindow("Form1", 7215, 3375, Point{45, 345}, {

@@ -9,9 +9,9 @@ namespace editions {
 
 namespace {
 
-tk::WindowSpec layout() {
+tk::WindowLayout layout() {
     using namespace tk;
-    std::vector<ControlSpec> rows = {
+    std::vector<ControlRow> rows = {
         button("B_go", "Ходить", {2400, 2280, 975, 375}),
         button("Command1", "Выход", {6000, 2280, 975, 375}),
         button("B_Sleep", "Спать", {1320, 2280, 975, 375}),
@@ -19,7 +19,7 @@ tk::WindowSpec layout() {
         timer("Timer1", 200, On),
         image("Im_food", {2880, 1080, 720, 720}).hidden().stretched(),
     };
-    for (ControlSpec& row : game::firstScene())
+    for (ControlRow& row : game::firstScene())
         rows.push_back(std::move(row));
     rows.push_back(image("Image1", {3720, 840, 1095, 990}).stretched().pictured("egg.bmp"));
     return game::editionWindow("Form1", 7215, 3120, {}, std::move(rows));

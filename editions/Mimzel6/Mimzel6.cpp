@@ -10,7 +10,7 @@ namespace editions {
 
 namespace {
 
-tk::WindowSpec layout() {
+tk::WindowLayout layout() {
     using namespace tk;
     return game::editionWindow("Form1", 7260, 4605, {}, {
         timer("Timer2", 150, Off),

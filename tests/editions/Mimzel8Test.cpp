@@ -56,7 +56,7 @@ private slots:
         Fixture f{"Mimzel8"};
         f.start();
         const std::string name = control.toStdString();
-        for (const tk::ControlSpec& c : f.window().spec().controls)
+        for (const tk::ControlRow& c : f.window().layout().controls)
             QVERIFY(c.name != name);
         QVERIFY(!f.window().widget()->findChild<QWidget*>(control));
         QVERIFY(!f.window().findTimer(name));

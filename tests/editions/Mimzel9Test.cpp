@@ -37,9 +37,9 @@ private slots:
         QFETCH(bool, present);
         Fixture f{"Mimzel9"};
         f.start();
-        const auto& controls = f.window().spec().controls;
+        const auto& controls = f.window().layout().controls;
         const bool found = std::any_of(controls.begin(), controls.end(),
-                                       [&](const tk::ControlSpec& c) { return c.name == control.toStdString(); });
+                                       [&](const tk::ControlRow& c) { return c.name == control.toStdString(); });
         QCOMPARE(found, present);
         QCOMPARE(f.window().widget()->findChild<QWidget*>(control) != nullptr,
                  present && control != "Timer4" && control != "ImageList1");

@@ -11,7 +11,7 @@
 
 namespace {
 
-tk::WindowSpec smallWindow() {
+tk::WindowLayout smallWindow() {
     using namespace tk;
     return {
         .name = "Small",

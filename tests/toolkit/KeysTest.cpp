@@ -9,9 +9,9 @@
 
 namespace {
 
-tk::WindowSpec buttonsWindow(bool withButtons) {
+tk::WindowLayout buttonsWindow(bool withButtons) {
     using namespace tk;
-    WindowSpec layout{
+    WindowLayout layout{
         .name = "Keys",
         .caption = "Keys",
         .background = kTeal,

@@ -9,7 +9,7 @@
 
 namespace {
 
-tk::WindowSpec timedWindow(std::string name, std::optional<tk::Point> at) {
+tk::WindowLayout timedWindow(std::string name, std::optional<tk::Point> at) {
     using namespace tk;
     return {
         .name = name,
