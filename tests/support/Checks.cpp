@@ -2,6 +2,7 @@
 #include "Checks.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImage>
 #include <QTest>
 #include <QWidget>
@@ -77,6 +78,13 @@ void stepFrom(Fixture& f, float left, int step) {
     f.game().Image1->setLeft(left);
     f.game().Step = step;
     f.advance(200);
+}
+
+QByteArray readDist(const char* file) {
+    QFile in(QString::fromStdString(distDir() + "/" + file));
+    if (!in.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s from the asset folder", file);
+    return in.readAll();
 }
 
 QByteArray bitmapOf(int widthPx, int heightPx, QColor colour) {

@@ -60,4 +60,7 @@ void stepFrom(Fixture& f, float left, int step);
 // The bytes of a BMP file of one colour.
 QByteArray bitmapOf(int widthPx, int heightPx, QColor colour);
 
+// The bytes of a picture file of the built asset folder.
+QByteArray readDist(const char* file);
+
 } // namespace testing

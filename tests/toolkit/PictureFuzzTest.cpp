@@ -8,18 +8,14 @@
 
 #include <random>
 
+#include "support/Checks.h"
 #include "support/Fixture.h"
 #include "toolkit/Host.h"
 #include "toolkit/Picture.h"
 
-namespace {
+using testing::readDist;
 
-QByteArray readDist(const char* file) {
-    QFile in(QString::fromStdString(testing::distDir() + "/" + file));
-    if (!in.open(QIODevice::ReadOnly))
-        qFatal("cannot read %s from the asset folder", file);
-    return in.readAll();
-}
+namespace {
 
 // One damaged copy; the same seed gives the same damage on every run.
 QByteArray damaged(QByteArray bytes, std::mt19937& rng) {

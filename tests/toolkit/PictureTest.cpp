@@ -14,15 +14,9 @@
 #include "toolkit/PictureData.h"
 
 using testing::bitmapOf;
+using testing::readDist;
 
 namespace {
-
-QByteArray readDist(const char* file) {
-    QFile in(QString::fromStdString(testing::distDir() + "/" + file));
-    if (!in.open(QIODevice::ReadOnly))
-        qFatal("cannot read %s from the asset folder", file);
-    return in.readAll();
-}
 
 void writeFile(const QString& path, const QByteArray& bytes) {
     QFile out(path);
