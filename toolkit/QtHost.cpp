@@ -7,7 +7,7 @@
 
 #include <cstdio>
 
-#include "Program.h"
+#include "Timer.h"
 
 namespace tk {
 
@@ -55,19 +55,5 @@ void QtHost::report(const std::string& message) {
 }
 
 void QtHost::quit(int status) { QCoreApplication::exit(status); }
-
-int runProgram(int argc, char** argv, const std::function<std::unique_ptr<Program>(Host&)>& make) {
-    QApplication app(argc, argv);
-    QtHost host;
-    std::unique_ptr<Program> program;
-    host.handle([&] {
-        program = make(host);
-        program->start();
-    });
-    if (host.ended())
-        return host.exitStatus();
-    const int status = app.exec();
-    return host.ended() ? host.exitStatus() : status;
-}
 
 } // namespace tk

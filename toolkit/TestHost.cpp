@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "Timer.h"
+
 namespace tk {
 
 void VirtualClock::arm(Timer& timer, int intervalMs) {

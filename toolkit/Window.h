@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "Clock.h"
+#include "Timer.h"
 #include "Controls.h"
 #include "Layout.h"
 

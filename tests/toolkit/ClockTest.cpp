@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "toolkit/TestHost.h"
+#include "toolkit/Timer.h"
 
 class ClockTest : public QObject {
     Q_OBJECT

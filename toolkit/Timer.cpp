@@ -1,5 +1,5 @@
 // Timer semantics shared by every clock; the clocks themselves only count down.
-#include "Clock.h"
+#include "Timer.h"
 
 #include "Host.h"
 

@@ -1,0 +1,78 @@
+// The controls of a window: images, buttons, sliders and image lists, placed in twips.
+#include "Controls.h"
+
+#include "Host.h"
+#include "PictureData.h"
+#include "Widgets.h"
+
+namespace tk {
+
+using detail::px;
+
+// ---- Image ----
+
+Image::Image(detail::ImageWidget* widget, Rect place, bool stretch, bool visible, bool border)
+    : widget_(widget), left_(place.left), top_(place.top), width_(place.width), height_(place.height),
+      stretch_(stretch), visible_(visible), border_(border) {
+    this->place();
+    widget_->setVisible(visible_);
+}
+
+void Image::setLeft(Twips left) {
+    left_ = left;
+    place();
+}
+
+void Image::setTop(Twips top) {
+    top_ = top;
+    place();
+}
+
+void Image::setVisible(bool visible) {
+    visible_ = visible;
+    widget_->setVisible(visible);
+}
+
+void Image::setPicture(const Picture& picture) {
+    picture_ = picture;
+    if (!stretch_ && !picture.isNull()) {
+        width_ = static_cast<Twips>(picture.widthPx()) * kTwipsPerPixel;
+        height_ = static_cast<Twips>(picture.heightPx()) * kTwipsPerPixel;
+        place();
+    }
+    widget_->show(picture, stretch_, border_);
+}
+
+void Image::place() { widget_->setGeometry(px(left_), px(top_), px(width_), px(height_)); }
+
+QWidget* Image::widget() const { return widget_; }
+
+// ---- Button ----
+
+bool Button::enabled() const { return widget_->isEnabled(); }
+void Button::setEnabled(bool enabled) { widget_->setEnabled(enabled); }
+std::string Button::caption() const { return widget_->text().toStdString(); }
+bool Button::hasFocus() const { return widget_->window()->focusWidget() == widget_; }
+void Button::setFocus() { widget_->setFocus(Qt::OtherFocusReason); }
+QWidget* Button::widget() const { return widget_; }
+
+// ---- Slider ----
+
+void Slider::setValue(int value) { widget_->setValue(value); } // QSlider holds it to its scale
+int Slider::value() const { return widget_->value(); }
+QWidget* Slider::widget() const { return widget_; }
+
+// ---- ImageList ----
+
+int ImageList::add(const Picture& picture) {
+    pictures_.push_back(picture);
+    return count();
+}
+
+const Picture& ImageList::picture(int item) const {
+    if (item < 1 || item > count())
+        throw Failure("Image list has no item " + std::to_string(item));
+    return pictures_[static_cast<size_t>(item - 1)];
+}
+
+} // namespace tk
