@@ -1,45 +1,84 @@
-// Qt's side of the host. Every timer is a precise one: Qt's default coarse timers let a 200 ms
+// Qt's side of the host. The alarm is a precise timer: Qt's default coarse timers let a 200 ms
 // tick wander by several per cent, which the game's rhythm would show.
 #include "QtHost.h"
 
 #include <QApplication>
 #include <QMessageBox>
 
+#include <QTimer>
+
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 
 #include "Timer.h"
 
 namespace tk {
 
+QtClock::QtClock() = default;
+
+QtClock::~QtClock() = default;
+
+long long QtClock::monotonicNs() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
 void QtClock::arm(Timer& timer, int intervalMs) {
     if (stopped_)
         return;
-    auto& qtimer = timers_[&timer];
-    if (!qtimer) {
-        qtimer = std::make_unique<QTimer>();
-        qtimer->setTimerType(Qt::PreciseTimer);
-        QObject::connect(qtimer.get(), &QTimer::timeout, [t = &timer] { t->fire(); });
-    }
-    qtimer->start(intervalMs); // restarts a countdown under way
+    const long long now = monotonicNs();
+    const long long interval = static_cast<long long>(intervalMs) * kNsPerMs;
+    const long long ticking = countdowns_.tickingNs();
+    long long due = (ticking >= 0 ? ticking : now) + interval;
+    if (due <= now)
+        due = now + interval; // the handler ran later than its interval: no tick to catch up
+    countdowns_.start(timer, due);
+    setAlarm();
 }
 
 void QtClock::disarm(Timer& timer) {
-    if (auto it = timers_.find(&timer); it != timers_.end())
-        it->second->stop();
+    countdowns_.stop(timer);
+    setAlarm();
 }
 
-void QtClock::forget(Timer& timer) {
-    if (auto it = timers_.find(&timer); it != timers_.end()) {
-        it->second->stop();
-        it->second.release()->deleteLater(); // it may be in the middle of its own tick
-        timers_.erase(it);
-    }
-}
+void QtClock::forget(Timer& timer) { countdowns_.stop(timer); }
 
 void QtClock::stopAll() {
     stopped_ = true;
-    for (auto& [timer, qtimer] : timers_)
-        qtimer->stop();
+    countdowns_.clear();
+    if (alarm_)
+        alarm_->stop();
+}
+
+void QtClock::wake() {
+    waking_ = true;
+    countdowns_.fireUntil(monotonicNs(), [](long long due, long long interval) {
+        const long long now = monotonicNs();
+        return due + interval > now ? due + interval : now + interval;
+    });
+    waking_ = false;
+    setAlarm();
+}
+
+// Sets the Qt timer for the earliest due tick, rounded up to whole milliseconds so that it never
+// wakes before the tick is due. While ticks are being fired the alarm waits for the end of them.
+void QtClock::setAlarm() {
+    if (waking_ || stopped_)
+        return;
+    const long long next = countdowns_.nextDueNs();
+    if (next < 0) {
+        if (alarm_)
+            alarm_->stop();
+        return;
+    }
+    if (!alarm_) {
+        alarm_ = std::make_unique<QTimer>();
+        alarm_->setTimerType(Qt::PreciseTimer);
+        alarm_->setSingleShot(true);
+        QObject::connect(alarm_.get(), &QTimer::timeout, [this] { wake(); });
+    }
+    const long long wait = std::max(0LL, next - monotonicNs());
+    alarm_->start(static_cast<int>((wait + kNsPerMs - 1) / kNsPerMs));
 }
 
 void QtHost::beep() { QApplication::beep(); }

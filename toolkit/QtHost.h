@@ -1,24 +1,39 @@
 // The host of the real programs: Qt's precise timers, the system beep, dialogs for failures.
 #pragma once
 
-#include <QTimer>
-
-#include <map>
 #include <memory>
 
 #include "Host.h"
 
+class QTimer;
+
 namespace tk {
 
+// The game's timers on the monotonic clock, woken by one precise Qt timer set for the earliest
+// due tick. Ticks fire at their due times as on the virtual clock, so a handler that re-times a
+// timer counts from its tick's due time and a 200 ms walk stays on a 200 ms grid however late each
+// handler ran; a click counts from the moment it is handled. After a stall longer than an interval
+// the next tick comes one interval after the stall, with none fired to catch up.
 class QtClock : public Clock {
 public:
+    QtClock();
+    ~QtClock() override;
+
     void arm(Timer& timer, int intervalMs) override;
     void disarm(Timer& timer) override;
     void forget(Timer& timer) override;
     void stopAll() override;
 
+    // The monotonic clock the ticks are due on, in nanoseconds.
+    static long long monotonicNs();
+
 private:
-    std::map<Timer*, std::unique_ptr<QTimer>> timers_;
+    void wake();
+    void setAlarm();
+
+    Countdowns countdowns_;
+    std::unique_ptr<QTimer> alarm_;
+    bool waking_ = false;
     bool stopped_ = false;
 };
 
