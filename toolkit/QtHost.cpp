@@ -5,10 +5,16 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include <QSocketNotifier>
 #include <QTimer>
 
+#include <sys/timerfd.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 
 #include "Timer.h"
@@ -17,7 +23,11 @@ namespace tk {
 
 QtClock::QtClock() = default;
 
-QtClock::~QtClock() = default;
+QtClock::~QtClock() {
+    notifier_.reset();
+    if (alarmFd_ >= 0)
+        close(alarmFd_);
+}
 
 long long QtClock::monotonicNs() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -46,8 +56,7 @@ void QtClock::forget(Timer& timer) { countdowns_.stop(timer); }
 void QtClock::stopAll() {
     stopped_ = true;
     countdowns_.clear();
-    if (alarm_)
-        alarm_->stop();
+    ringAt(-1);
 }
 
 void QtClock::wake() {
@@ -60,25 +69,61 @@ void QtClock::wake() {
     setAlarm();
 }
 
-// Sets the Qt timer for the earliest due tick, rounded up to whole milliseconds so that it never
-// wakes before the tick is due. While ticks are being fired the alarm waits for the end of them.
+// Sets the alarm for the earliest due tick. While ticks are being fired it waits for the end of
+// them, since the handlers may re-time any timer.
 void QtClock::setAlarm() {
     if (waking_ || stopped_)
         return;
-    const long long next = countdowns_.nextDueNs();
-    if (next < 0) {
-        if (alarm_)
-            alarm_->stop();
+    ringAt(countdowns_.nextDueNs());
+}
+
+// The alarm is a timer of the kernel's, set for the due time itself to the nanosecond, which the
+// event loop watches like a socket. Qt's own timers count whole milliseconds from when they are
+// started, which would put each tick up to two milliseconds behind its time, at random. Where
+// the kernel has no such timer a precise Qt timer stands in, rounded up so that it never wakes
+// before the tick is due.
+void QtClock::ringAt(long long dueNs) {
+    if (dueNs == alarmAt_)
         return;
+    alarmAt_ = dueNs;
+    if (!notifier_ && !fallback_) {
+        if (dueNs < 0)
+            return;
+        alarmFd_ = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
+        if (alarmFd_ >= 0) {
+            notifier_ = std::make_unique<QSocketNotifier>(alarmFd_, QSocketNotifier::Read);
+            QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] {
+                std::uint64_t expirations = 0;
+                if (read(alarmFd_, &expirations, sizeof expirations) < 0 && errno == EAGAIN)
+                    return; // already cleared: a tick re-timed after the kernel rang
+                alarmAt_ = -1;
+                wake();
+            });
+        } else {
+            fallback_ = std::make_unique<QTimer>();
+            fallback_->setTimerType(Qt::PreciseTimer);
+            fallback_->setSingleShot(true);
+            QObject::connect(fallback_.get(), &QTimer::timeout, [this] {
+                alarmAt_ = -1;
+                wake();
+            });
+        }
     }
-    if (!alarm_) {
-        alarm_ = std::make_unique<QTimer>();
-        alarm_->setTimerType(Qt::PreciseTimer);
-        alarm_->setSingleShot(true);
-        QObject::connect(alarm_.get(), &QTimer::timeout, [this] { wake(); });
+    if (notifier_) {
+        itimerspec at{};
+        if (dueNs >= 0) {
+            at.it_value.tv_sec = static_cast<time_t>(dueNs / 1'000'000'000);
+            at.it_value.tv_nsec = static_cast<long>(dueNs % 1'000'000'000);
+            if (at.it_value.tv_sec == 0 && at.it_value.tv_nsec == 0)
+                at.it_value.tv_nsec = 1; // zero would stop it
+        }
+        timerfd_settime(alarmFd_, TFD_TIMER_ABSTIME, &at, nullptr);
+    } else if (dueNs < 0) {
+        fallback_->stop();
+    } else {
+        const long long wait = std::max(0LL, dueNs - monotonicNs());
+        fallback_->start(static_cast<int>((wait + kNsPerMs - 1) / kNsPerMs));
     }
-    const long long wait = std::max(0LL, next - monotonicNs());
-    alarm_->start(static_cast<int>((wait + kNsPerMs - 1) / kNsPerMs));
 }
 
 void QtHost::beep() { QApplication::beep(); }

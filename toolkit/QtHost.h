@@ -5,12 +5,12 @@
 
 #include "Host.h"
 
+class QSocketNotifier;
 class QTimer;
 
 namespace tk {
 
-// The game's timers on the monotonic clock, woken by one precise Qt timer set for the earliest
-// due tick. Ticks fire at their due times as on the virtual clock, so a handler that re-times a
+// The game's timers on the monotonic clock, woken by one alarm set for the earliest due tick. Ticks fire at their due times as on the virtual clock, so a handler that re-times a
 // timer counts from its tick's due time and a 200 ms walk stays on a 200 ms grid however late each
 // handler ran; a click counts from the moment it is handled. After a stall longer than an interval
 // the next tick comes one interval after the stall, with none fired to catch up.
@@ -30,9 +30,13 @@ public:
 private:
     void wake();
     void setAlarm();
+    void ringAt(long long dueNs);
 
     Countdowns countdowns_;
-    std::unique_ptr<QTimer> alarm_;
+    int alarmFd_ = -1;
+    std::unique_ptr<QSocketNotifier> notifier_;
+    std::unique_ptr<QTimer> fallback_;
+    long long alarmAt_ = -1; // when the alarm rings, or -1 while it is off
     bool waking_ = false;
     bool stopped_ = false;
 };
