@@ -112,9 +112,9 @@ struct Walk {
             std::fprintf(stderr, "IdleBench: the walk did not end within %d ms\n", kWatchdogMs);
             return 1;
         }
-        const double lengthS = bench::ms(begin, end) / 1000.0;
         const std::vector<TimePoint> steps = walking.within(begin, end);
-        std::printf("frames_per_s %.4f\n", static_cast<double>(counter.frames) / lengthS);
+        // Per second of the nominal walk, so that two runs with as many frames have a ratio of 1.
+        std::printf("frames_per_s %.4f\n", static_cast<double>(counter.frames) * 1000.0 / walkMs());
         std::printf("walk_steps %zu\n", steps.size());
         printTicks("walk", walking, begin, end);
         // How far the last step lies from where the first step's grid puts it.
@@ -138,6 +138,7 @@ void watchdog(QApplication& app) { bench::watchdog(app, kWatchdogMs); }
 // ---- The game: Mimzel10 as the program runs it, hatching and then walking ----
 
 int runGame(int argc, char** argv) {
+    tk::QtHost::prepareQt(); // as the program does
     QApplication app(argc, argv);
     Walk walk;
     app.installEventFilter(&walk.counter);

@@ -120,6 +120,7 @@ void watchdog(QApplication& app) { bench::watchdog(app, kWatchdogMs); }
 // ---- The game ----
 
 int runGame(int argc, char** argv) {
+    tk::QtHost::prepareQt(); // as the program does
     QApplication app(argc, argv);
     BenchHost host;
     std::unique_ptr<tk::Program> program;

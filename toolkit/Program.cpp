@@ -8,6 +8,7 @@
 namespace tk {
 
 int runProgram(int argc, char** argv, const std::function<std::unique_ptr<Program>(Host&)>& make) {
+    QtHost::prepareQt();
     QApplication app(argc, argv);
     QtHost host;
     std::unique_ptr<Program> program;

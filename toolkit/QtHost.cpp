@@ -126,6 +126,15 @@ void QtClock::ringAt(long long dueNs) {
     }
 }
 
+// On X11 each frame of a walking pet is a few small rectangles. Through shared memory every one
+// of them costs a round trip to the X server and two hand-overs between Qt's threads before the
+// next frame may draw; sent with the request they cost neither, and the pixels are the same. A
+// setting of the user's own is left alone.
+void QtHost::prepareQt() {
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
+}
+
 void QtHost::beep() { QApplication::beep(); }
 
 std::string QtHost::programFolder() const { return QCoreApplication::applicationDirPath().toStdString(); }

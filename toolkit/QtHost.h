@@ -43,6 +43,9 @@ private:
 
 class QtHost : public Host {
 public:
+    // How the programs want Qt set up; called before the application object is made.
+    static void prepareQt();
+
     Clock& clock() override { return clock_; }
     void beep() override;
     std::string programFolder() const override;
