@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionSlider>
 
 #include <algorithm>
 #include <cmath>
@@ -79,6 +81,35 @@ SliderWidget::SliderWidget(QWidget* parent) : QSlider(Qt::Horizontal, parent) {
     setTickInterval(10);
     // Display only: the arrow keys belong to the pet.
     setFocusPolicy(Qt::NoFocus);
+}
+
+QRect SliderWidget::handleAt(int position) const {
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    option.sliderPosition = position;
+    option.sliderValue = position;
+    return style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
+}
+
+void SliderWidget::paintEvent(QPaintEvent* event) {
+    drawnAt_ = sliderPosition();
+    QSlider::paintEvent(event);
+}
+
+void SliderWidget::sliderChange(SliderChange change) {
+    if (change != SliderValueChange || drawnAt_ < 0) {
+        QSlider::sliderChange(change);
+        return;
+    }
+    // From the handle as last drawn to the new one, the groove's height included, and a few
+    // pixels over for the handle's shadow and focus frame.
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    const QRect groove = style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, this);
+    QRect area = handleAt(drawnAt_).united(handleAt(sliderPosition()));
+    area.setTop(std::min(area.top(), groove.top()));
+    area.setBottom(std::max(area.bottom(), groove.bottom()));
+    update(area.adjusted(-3, -3, 3, 3));
 }
 
 void LabelWidget::paintEvent(QPaintEvent* event) {

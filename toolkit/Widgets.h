@@ -46,9 +46,19 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
 
+// A new value redraws the stretch between the handle's old and new places, not the whole slider:
+// the rest of it (the groove's ends, the ticks) looks the same at every value.
 class SliderWidget : public QSlider {
 public:
     explicit SliderWidget(QWidget* parent);
+
+protected:
+    void sliderChange(SliderChange change) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QRect handleAt(int position) const;
+    int drawnAt_ = -1; // the position the handle was last drawn at, -1 before the first drawing
 };
 
 // A label draws only where its text has ink. Its rectangle may reach a pixel row into a slider's

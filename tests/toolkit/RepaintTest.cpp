@@ -1,10 +1,11 @@
-// A label leaves out of its drawing the parts of a repaint where its text has no ink, which is
-// what keeps the vitals labels from redrawing with their sliders. What is on the screen must not
-// change for it: a repaint anywhere over the label, across its text or beside it, shows the text
-// as before.
+// The vitals sliders redraw only the stretch their handle moves over, and their labels leave out
+// the parts of a repaint where the text has no ink. What is on the screen must not change for
+// either: it is what a full repaint would show.
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
+
+#include <vector>
 
 #include "toolkit/TestHost.h"
 #include "toolkit/Window.h"
@@ -33,7 +34,7 @@ QImage screenOf(QWidget* window) { return window->screen()->grabWindow(window->w
 
 } // namespace
 
-class LabelPaintTest : public QObject {
+class RepaintTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -61,22 +62,28 @@ private slots:
         }
     }
 
-    // The slider's own repaint, over the row the two share.
-    void newSliderValueKeepsTheLabel() {
+    // Single steps down, as the vitals clock makes them, and jumps, as a meal makes them; after
+    // each the screen is what redrawing the whole window shows.
+    void sliderShowsWhatAFullRepaintShows() {
         tk::TestHost host{"/games/pet"};
         tk::Window window{host, labelOverSlider()};
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(window.widget()));
-        window.findSlider("Slider1")->setValue(99);
-        QCoreApplication::processEvents();
-        const QImage before = screenOf(window.widget());
-        window.findSlider("Slider1")->setValue(42);
-        QCoreApplication::processEvents();
-        window.findSlider("Slider1")->setValue(99);
-        QCoreApplication::processEvents();
-        QCOMPARE(screenOf(window.widget()), before);
+        tk::Slider& slider = *window.findSlider("Slider1");
+        std::vector<int> values;
+        for (int v = 100; v >= 0; --v)
+            values.push_back(v);
+        for (int v : {60, 59, 5, 100, 99, 130, 0, -5, 1})
+            values.push_back(v);
+        for (int v : values) {
+            slider.setValue(v);
+            QCoreApplication::processEvents();
+            const QImage shown = screenOf(window.widget());
+            window.widget()->repaint();
+            QVERIFY2(screenOf(window.widget()) == shown, qPrintable(QStringLiteral("at %1").arg(v)));
+        }
     }
 };
 
-QTEST_MAIN(LabelPaintTest)
-#include "LabelPaintTest.moc"
+QTEST_MAIN(RepaintTest)
+#include "RepaintTest.moc"
