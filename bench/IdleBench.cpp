@@ -10,7 +10,9 @@
 //   IdleBench game | bare                     one child run, as the parent starts it
 #include <QApplication>
 #include <QPainter>
+#include <QLabel>
 #include <QPixmap>
+#include <QSlider>
 #include <QTimer>
 #include <QWidget>
 
@@ -175,6 +177,34 @@ int runGame(int argc, char** argv) {
 
 using bench::BareImage;
 
+// The toolkit's labels and sliders draw less than Qt's own; the bare window has Qt's own in their
+// places, with the same text, font, colours, scale and place, one above the other as before.
+template <class Plain>
+Plain* plainInPlaceOf(QWidget* control, Plain* plain) {
+    plain->setGeometry(control->geometry());
+    plain->setFont(control->font());
+    plain->setPalette(control->palette());
+    plain->setAutoFillBackground(control->autoFillBackground());
+    plain->setToolTip(control->toolTip());
+    plain->stackUnder(control);
+    plain->show();
+    control->hide();
+    return plain;
+}
+
+QSlider* plainSlider(QWidget* control) {
+    auto* slider = plainInPlaceOf(control, new QSlider(Qt::Horizontal, control->parentWidget()));
+    slider->setRange(0, 100);
+    slider->setTickPosition(QSlider::TicksBelow);
+    slider->setTickInterval(10);
+    slider->setFocusPolicy(Qt::NoFocus);
+    return slider;
+}
+
+void plainLabel(QWidget* control) {
+    plainInPlaceOf(control, new QLabel(static_cast<QLabel*>(control)->text(), control->parentWidget()));
+}
+
 int runBare(int argc, char** argv) {
     QApplication app(argc, argv);
     Walk walk;
@@ -219,8 +249,10 @@ int runBare(int argc, char** argv) {
     });
     // A vitals tick: both sliders one lower.
     int vitals = 100;
-    tk::Slider* slider1 = window.findSlider("Slider1");
-    tk::Slider* slider2 = window.findSlider("Slider2");
+    QSlider* slider1 = plainSlider(window.findSlider("Slider1")->widget());
+    QSlider* slider2 = plainSlider(window.findSlider("Slider2")->widget());
+    for (const char* label : {"Label1", "Label2"})
+        plainLabel(window.widget()->findChild<QWidget*>(label));
     QObject::connect(&timer5, &QTimer::timeout, [&] {
         walk.vitals.stamp();
         --vitals;

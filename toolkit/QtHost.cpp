@@ -38,12 +38,24 @@ void QtClock::arm(Timer& timer, int intervalMs) {
         return;
     const long long now = monotonicNs();
     const long long interval = static_cast<long long>(intervalMs) * kNsPerMs;
-    const long long ticking = countdowns_.tickingNs();
-    long long due = (ticking >= 0 ? ticking : now) + interval;
+    // In a tick, its due time; in another handler, the moment of its first countdown, so that
+    // timers started together (the window's at its showing) tick together.
+    long long base = countdowns_.tickingNs();
+    if (base < 0 && handlers_ > 0) {
+        if (handlerNs_ < 0)
+            handlerNs_ = now;
+        base = handlerNs_;
+    }
+    long long due = (base >= 0 ? base : now) + interval;
     if (due <= now)
         due = now + interval; // the handler ran later than its interval: no tick to catch up
     countdowns_.start(timer, due);
     setAlarm();
+}
+
+void QtClock::handlerEnds() {
+    if (--handlers_ == 0)
+        handlerNs_ = -1;
 }
 
 void QtClock::disarm(Timer& timer) {

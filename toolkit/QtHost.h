@@ -23,6 +23,8 @@ public:
     void disarm(Timer& timer) override;
     void forget(Timer& timer) override;
     void stopAll() override;
+    void handlerBegins() override { ++handlers_; }
+    void handlerEnds() override;
 
     // The monotonic clock the ticks are due on, in nanoseconds.
     static long long monotonicNs();
@@ -37,6 +39,8 @@ private:
     std::unique_ptr<QSocketNotifier> notifier_;
     std::unique_ptr<QTimer> fallback_;
     long long alarmAt_ = -1; // when the alarm rings, or -1 while it is off
+    int handlers_ = 0;          // handlers running, nested
+    long long handlerNs_ = -1;  // when the running handler started its first countdown
     bool waking_ = false;
     bool stopped_ = false;
 };

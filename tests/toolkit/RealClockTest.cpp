@@ -2,6 +2,7 @@
 // re-times its timer counts from its tick's due time, however long the handler took, while a
 // setting made between ticks counts from when it is made. Nothing here asserts speed: only that no
 // tick comes early and that lateness does not add up from tick to tick.
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QTest>
 #include <QTimer>
@@ -100,6 +101,34 @@ private slots:
         timer.setIntervalMs(100);
         QVERIFY(runUntil([&] { return firstAt >= 0; }));
         QVERIFY(firstAt >= setAt + 100 * kMs);
+    }
+
+    // Timers started in one handler (the window's, when it is shown) start together, however long
+    // the handler takes between them: their ticks that fall due together come in one go, with
+    // no turn of the event loop (and so no frame drawn) between them.
+    void timersStartedTogetherTickTogether() {
+        tk::QtHost host;
+        tk::Timer often(host, 100), seldom(host, 300);
+        int oftenTicks = 0;
+        bool loopTurned = false, seldomTicked = false;
+        often.onTimer = [&] {
+            if (++oftenTicks == 3) {
+                loopTurned = false;
+                QMetaObject::invokeMethod(qApp, [&] { loopTurned = true; }, Qt::QueuedConnection);
+            }
+        };
+        seldom.onTimer = [&] {
+            seldomTicked = true;
+            QVERIFY2(oftenTicks == 3 && !loopTurned, "the two ticks due together came apart");
+            often.setEnabled(false);
+            seldom.setEnabled(false);
+        };
+        host.handle([&] {
+            often.setEnabled(true);
+            busyFor(5 * kMs);
+            seldom.setEnabled(true);
+        });
+        QVERIFY(runUntil([&] { return seldomTicked; }));
     }
 
     // A handler that stalls past its next due time is not made up for with a tick at once: the
