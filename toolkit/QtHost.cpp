@@ -12,14 +12,16 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
-#include <cstdint>
 #include <cstdio>
 
 #include "Timer.h"
 
 namespace tk {
+
+namespace {
+constexpr long long kRung = -2; // the alarm has rung and must be set again, if only to off
+} // namespace
 
 QtClock::QtClock() = default;
 
@@ -104,11 +106,9 @@ void QtClock::ringAt(long long dueNs) {
         alarmFd_ = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
         if (alarmFd_ >= 0) {
             notifier_ = std::make_unique<QSocketNotifier>(alarmFd_, QSocketNotifier::Read);
+            // No read to clear the ring: setting the alarm again, as wake() always does, clears it.
             QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] {
-                std::uint64_t expirations = 0;
-                if (read(alarmFd_, &expirations, sizeof expirations) < 0 && errno == EAGAIN)
-                    return; // already cleared: a tick re-timed after the kernel rang
-                alarmAt_ = -1;
+                alarmAt_ = kRung;
                 wake();
             });
         } else {
