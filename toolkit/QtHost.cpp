@@ -1,10 +1,9 @@
-// Qt's side of the host. The alarm is a precise timer: Qt's default coarse timers let a 200 ms
-// tick wander by several per cent, which the game's rhythm would show.
+// Qt's side of the host: the game's clock on the kernel's monotonic time, the system beep, dialogs
+// for failures, and how Qt is set up for the programs.
 #include "QtHost.h"
 
 #include <QApplication>
 #include <QMessageBox>
-
 #include <QSocketNotifier>
 #include <QTimer>
 

@@ -1,4 +1,5 @@
-// The host of the real programs: Qt's precise timers, the system beep, dialogs for failures.
+// The host of the real programs: the game's clock on real time, the system beep, dialogs for
+// failures.
 #pragma once
 
 #include <memory>
@@ -10,10 +11,11 @@ class QTimer;
 
 namespace tk {
 
-// The game's timers on the monotonic clock, woken by one alarm set for the earliest due tick. Ticks fire at their due times as on the virtual clock, so a handler that re-times a
-// timer counts from its tick's due time and a 200 ms walk stays on a 200 ms grid however late each
-// handler ran; a click counts from the moment it is handled. After a stall longer than an interval
-// the next tick comes one interval after the stall, with none fired to catch up.
+// The game's timers on the monotonic clock, woken by one alarm set for the earliest due tick.
+// Ticks fire at their due times as on the virtual clock, so a handler that re-times a timer counts
+// from its tick's due time and a 200 ms walk stays on a 200 ms grid however late each handler
+// ran; a click counts from the moment it is handled. After a stall longer than an interval the
+// next tick comes one interval after the stall, with none fired to catch up.
 class QtClock : public Clock {
 public:
     QtClock();
@@ -38,9 +40,9 @@ private:
     int alarmFd_ = -1;
     std::unique_ptr<QSocketNotifier> notifier_;
     std::unique_ptr<QTimer> fallback_;
-    long long alarmAt_ = -1; // when the alarm rings, or -1 while it is off
-    int handlers_ = 0;          // handlers running, nested
-    long long handlerNs_ = -1;  // when the running handler started its first countdown
+    long long alarmAt_ = -1;   // when the alarm rings, or -1 while it is off
+    int handlers_ = 0;         // handlers running, nested
+    long long handlerNs_ = -1; // when the running handler started its first countdown
     bool waking_ = false;
     bool stopped_ = false;
 };

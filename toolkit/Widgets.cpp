@@ -113,6 +113,12 @@ void SliderWidget::sliderChange(SliderChange change) {
 }
 
 void LabelWidget::paintEvent(QPaintEvent* event) {
+    // A repaint of the whole label draws it whatever its ink; the ink is found at the first
+    // repaint of a part of it, after the window's first showing.
+    if ((QRegion(rect()) - event->region()).isEmpty()) {
+        QLabel::paintEvent(event);
+        return;
+    }
     if (!inkKnown_ || inkText_ != text() || inkAlignment_ != static_cast<int>(alignment()))
         findInk();
     if (event->region().intersects(ink_))
