@@ -118,7 +118,7 @@ int runProgram(int argc, char** argv, const About& about, const std::function<st
     heldMessages = nullptr;
 
     QCoreApplication::setApplicationVersion(QString::fromStdString(about.version));
-    QGuiApplication::setDesktopFileName(QString::fromLatin1(desktopId));
+    QGuiApplication::setDesktopFileName(QString::fromStdString(about.desktopId));
 
     QtHost host;
     std::unique_ptr<Program> program;

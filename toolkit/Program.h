@@ -21,10 +21,9 @@ struct About {
     std::string name;    // the edition, "Mimzel10"
     std::string command; // the command that starts it, "mimzel10"
     std::string version; // the game's version, "1.0.0"
+    // The name a desktop knows the game by: its desktop entry, its metainfo and its icons.
+    std::string desktopId;
 };
-
-// The name a desktop knows the game by: its desktop entry, its metainfo and its icons.
-inline constexpr const char* desktopId = "org.mimzel.Mimzel";
 
 // Makes the application and its host, builds the program and runs it until it ends; returns the
 // exit status (0 after the Exit button or the frame's close, non-zero after a failure).

@@ -5,14 +5,14 @@
 # "Выход", and Mimzel7 through "Спать", which reads its moon from the installed icon folder.
 # With that moon gone, the same click must end Mimzel7 naming the installed file.
 #
-#   installed.sh BUILD_DIR LAYOUT_ARGUMENTS...   (the last five arguments of layout.sh)
+#   installed.sh BUILD_DIR LAYOUT.conf          (LAYOUT.conf: see layout.sh)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/x.sh"
 
-[ $# -eq 6 ] || fail "usage: installed.sh BUILD_DIR VERSION DESKTOP-ID EDITIONS PICTURES SIZES"
-build=$1
-shift
+[ $# -eq 2 ] || fail "usage: installed.sh BUILD_DIR LAYOUT.conf"
+build=$1 conf=$2
+. "$conf"
 
 work=$(mktemp -d)
 trap 'stop_x; rm -rf "$work"' EXIT
@@ -21,20 +21,20 @@ cmake --install "$build" --prefix "$work/prefix" >"$work/install.log" 2>&1 ||
     fail "cmake --install failed: $(cat "$work/install.log")"
 mv "$work/prefix" "$work/moved"
 game="$work/moved"
-"$here/layout.sh" "$game" "$@"
+"$here/layout.sh" "$conf" "$game"
 
 start_x "$work"
 echo "installed: Xvfb on $DISPLAY"
 
 # Mimzel10, from its command, to "Выход".
-start_program "$work/mimzel10.log" "$game/games/mimzel10"
+start_program "$work/mimzel10.log" "$game/$commanddir/mimzel10"
 main=$(main_window "$work/mimzel10.log")
 click_rect "$main" 7200 6000 855 375 # Выход
 wait_end || fail "mimzel10 did not end after 'Выход'"
 [ "$program_status" -eq 0 ] || fail "mimzel10 ended with $program_status: $(cat "$work/mimzel10.log")"
 
 # Mimzel7: "Спать" shows the moon from the icon folder, then "Выход".
-start_program "$work/mimzel7.log" "$game/games/mimzel7"
+start_program "$work/mimzel7.log" "$game/$commanddir/mimzel7"
 main=$(main_window "$work/mimzel7.log")
 click_rect "$main" 1080 6000 855 375 # Спать
 sleep 1
@@ -44,9 +44,10 @@ wait_end || fail "mimzel7 did not end after 'Выход'"
 [ "$program_status" -eq 0 ] || fail "mimzel7 ended with $program_status: $(cat "$work/mimzel7.log")"
 
 # Without the installed moon, "Спать" is a failure that names it: the moon is read from there.
-moon="$game/share/mimzel/icons/moon02.ico"
+[[ "$icondir" != /* ]] || { echo "installed: Mimzel7's icon folder $icondir is outside the prefix"; exit 0; }
+moon="$game/$icondir/moon02.ico"
 rm "$moon"
-start_program "$work/nomoon.log" "$game/games/mimzel7"
+start_program "$work/nomoon.log" "$game/$commanddir/mimzel7"
 main=$(main_window "$work/nomoon.log")
 click_rect "$main" 1080 6000 855 375 # Спать
 for _ in $(seq $((WAIT_S * 10))); do

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Checks an installed game against the layout it is meant to have, below PREFIX:
+# Checks an installed game against the layout it is meant to have, below PREFIX (the folders as
+# configured, shown here with their defaults):
 #
 #   games/<command>                 a relative link to lib/mimzel/<Edition>/<Edition>, which
 #                                   answers --version with the game's version
@@ -7,16 +8,14 @@
 #   share/mimzel/icons/             the seventh edition's sun and moon
 #   share/applications, metainfo, icons/hicolor/<size>/apps, man/man6, doc/mimzel
 #
-#   layout.sh PREFIX VERSION DESKTOP-ID "EDITION..." "PICTURE..." "ICON-SIZE..."
+#   layout.sh LAYOUT.conf PREFIX
 #
 # Every problem found is named; the status is 1 if there was any.
 set -uo pipefail
 
-[ $# -eq 6 ] || { echo "usage: layout.sh PREFIX VERSION DESKTOP-ID EDITIONS PICTURES SIZES" >&2; exit 2; }
-prefix=$1 version=$2 id=$3
-read -r -a editions <<<"$4"
-read -r -a pictures <<<"$5"
-read -r -a sizes <<<"$6"
+[ $# -eq 2 ] || { echo "usage: layout.sh LAYOUT.conf PREFIX" >&2; exit 2; }
+. "$1"
+prefix=$2
 problems=0
 
 problem() {
@@ -42,26 +41,28 @@ file_at() {
 
 for edition in "${editions[@]}"; do
     command=${edition,,}
-    program="$prefix/lib/mimzel/$edition/$edition"
+    program="$prefix/$gamedir/$edition/$edition"
     [ -x "$program" ] || problem "no program $program"
-    linked "$prefix/games/$command" "$program"
-    said=$("$prefix/games/$command" --version 2>&1) || problem "$command --version failed: $said"
+    linked "$prefix/$commanddir/$command" "$program"
+    said=$("$prefix/$commanddir/$command" --version 2>&1) || problem "$command --version failed: $said"
     [ "$said" = "$edition $version" ] || problem "$command --version says '$said', not '$edition $version'"
-    [ -e "$prefix/share/man/man6/$command.6.gz" ] || problem "no manual page for $command"
+    [ -e "$prefix/$mandir/man6/$command.6.gz" ] || problem "no manual page for $command"
 done
-zcat "$prefix/share/man/man6/mimzel10.6.gz" 2>/dev/null | grep -q "^\.TH MIMZEL10 6" || problem "mimzel10.6.gz is no manual page"
+zcat "$prefix/$mandir/man6/mimzel10.6.gz" 2>/dev/null | grep -q "^\.TH MIMZEL10 6" || problem "mimzel10.6.gz is no manual page"
 
 for picture in "${pictures[@]}"; do
-    file_at "$prefix/share/mimzel/$picture"
-    linked "$prefix/lib/mimzel/$picture" "$prefix/share/mimzel/$picture"
+    file_at "$prefix/$picturedir/$picture"
+    linked "$prefix/$gamedir/$picture" "$prefix/$picturedir/$picture"
 done
-file_at "$prefix/share/mimzel/icons/sun.ico"
-file_at "$prefix/share/mimzel/icons/moon02.ico"
+if [[ "$icondir" != /* ]]; then
+    file_at "$prefix/$icondir/sun.ico"
+    file_at "$prefix/$icondir/moon02.ico"
+fi
 
-file_at "$prefix/share/applications/$id.desktop"
-file_at "$prefix/share/metainfo/$id.metainfo.xml"
-for size in "${sizes[@]}"; do
-    icon="$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png"
+file_at "$prefix/$datadir/applications/$desktop_id.desktop"
+file_at "$prefix/$datadir/metainfo/$desktop_id.metainfo.xml"
+for size in "${icon_sizes[@]}"; do
+    icon="$prefix/$datadir/icons/hicolor/${size}x${size}/apps/$desktop_id.png"
     file_at "$icon"
     # A PNG's width and height are the big-endian words at bytes 16 and 20.
     read -r -a header < <(od -An -tu1 -j16 -N8 "$icon" 2>/dev/null)
@@ -71,11 +72,12 @@ for size in "${sizes[@]}"; do
         [ "$width" -eq "$size" ] && [ "$height" -eq "$size" ] || problem "$icon is ${width}x$height"
     fi
 done
-file_at "$prefix/share/doc/mimzel/copyright"
-file_at "$prefix/share/doc/mimzel/changelog.gz"
+file_at "$prefix/$docdir/copyright"
+file_at "$prefix/$docdir/changelog.gz"
 
 # Nothing else at the top, and nothing of the build tree.
-others=$(find "$prefix" -mindepth 1 -maxdepth 1 ! -name games ! -name lib ! -name share)
+others=$(find "$prefix" -mindepth 1 -maxdepth 1 ! -name "${commanddir%%/*}" ! -name "${gamedir%%/*}" \
+    ! -name "${datadir%%/*}" ! -name "${mandir%%/*}")
 [ -z "$others" ] || problem "unexpected at the top of the prefix: $others"
 strays=$(find "$prefix" -path "*CMakeFiles*" -o -path "*/dist/*" -o -name "*.txt")
 [ -z "$strays" ] || problem "files of the build tree installed: $strays"

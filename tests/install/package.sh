@@ -4,7 +4,7 @@
 # depend on the fonts, and unpack into the installed layout; the .tar.gz unpacks into the same
 # layout, anywhere.
 #
-#   package.sh BUILD_DIR LAYOUT_ARGUMENTS...   (the last five arguments of layout.sh)
+#   package.sh BUILD_DIR LAYOUT.conf          (LAYOUT.conf: see layout.sh)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 
@@ -13,10 +13,9 @@ fail() {
     exit 1
 }
 
-[ $# -eq 6 ] || fail "usage: package.sh BUILD_DIR VERSION DESKTOP-ID EDITIONS PICTURES SIZES"
-build=$1
-shift
-version=$1
+[ $# -eq 2 ] || fail "usage: package.sh BUILD_DIR LAYOUT.conf"
+build=$1 conf=$2
+. "$conf"
 
 # Warnings of lintian that were looked at and kept; see README.md.
 KEPT_WARNINGS=()
@@ -46,12 +45,12 @@ done
 
 mkdir "$work/root"
 dpkg-deb -x "$deb" "$work/root"
-"$here/layout.sh" "$work/root/usr" "$@"
+"$here/layout.sh" "$conf" "$work/root/usr"
 [ -z "$(find "$work/root" -mindepth 1 -maxdepth 1 ! -name usr)" ] || fail "the .deb installs outside /usr"
 
 mkdir "$work/unpacked"
 tar -xzf "$tgz" -C "$work/unpacked"
 top=$(find "$work/unpacked" -mindepth 1 -maxdepth 1)
 [ "$(wc -l <<<"$top")" -eq 1 ] || fail "the .tar.gz has more than one top folder: $top"
-"$here/layout.sh" "$top" "$@"
+"$here/layout.sh" "$conf" "$top"
 echo "package: $(basename "$deb") and $(basename "$tgz") are as expected"
