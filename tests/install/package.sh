@@ -20,6 +20,10 @@ build=$1 conf=$2
 # Warnings of lintian that were looked at and kept; see README.md.
 KEPT_WARNINGS=()
 
+for tool in cpack lintian dpkg-deb dpkg-shlibdeps; do
+    command -v "$tool" >/dev/null || fail "$tool is not installed (./mimzel test installs it)"
+done
+
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
