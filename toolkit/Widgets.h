@@ -1,9 +1,11 @@
 // The Qt widgets behind the toolkit's controls; included by the toolkit's own sources only.
 #pragma once
 
+#include <QPointer>
 #include <QPushButton>
 #include <QSlider>
 #include <QWidget>
+#include <QWindow>
 
 #include <cmath>
 #include <functional>
@@ -79,6 +81,20 @@ protected:
 
 private:
     Window& window_;
+};
+
+// Runs a handler once, when the window system first puts a window on the screen: by then a
+// window manager has framed it and chosen its place.
+class FirstExposure : public QObject {
+public:
+    FirstExposure(QWindow* window, std::function<void()> handler);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QPointer<QWindow> window_;
+    std::function<void()> handler_;
 };
 
 // The game's key codes for Qt's keys.
