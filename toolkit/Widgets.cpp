@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 #include "PictureData.h"
 #include "Window.h"
@@ -66,6 +68,41 @@ void ButtonWidget::keyPressEvent(QKeyEvent* event) {
         return;
     default:
         QPushButton::keyPressEvent(event);
+    }
+}
+
+void ButtonWidget::setPicture(const QPixmap& picture) {
+    picture_ = picture;
+    // The icon stays for whoever asks the button what it shows; the drawing is our own.
+    setIcon(QIcon(picture));
+    setIconSize(picture.size());
+}
+
+void ButtonWidget::paintEvent(QPaintEvent* event) {
+    if (picture_.isNull()) {
+        QPushButton::paintEvent(event);
+        return;
+    }
+    // The style's icon drawing scales the picture smoothly on a scaled screen, which smears the
+    // pixel art; the style draws the button, and the picture goes on top pixel for pixel.
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.icon = QIcon();
+    option.text.clear();
+    painter.drawControl(QStyle::CE_PushButtonBevel, option);
+    QRect place(QPoint(), picture_.deviceIndependentSize().toSize());
+    place.moveCenter(rect().center());
+    if (option.state & (QStyle::State_Sunken | QStyle::State_On))
+        place.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
+                        style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawPixmap(place, picture_);
+    if (option.state & QStyle::State_HasFocus) {
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(option);
+        focus.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, this);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
     }
 }
 

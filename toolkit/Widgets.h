@@ -42,9 +42,15 @@ private:
 class ButtonWidget : public QPushButton {
 public:
     explicit ButtonWidget(QWidget* parent) : QPushButton(parent) {}
+    // A picture in place of a caption, drawn crisp as every picture of the game is.
+    void setPicture(const QPixmap& picture);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPixmap picture_;
 };
 
 class SliderWidget : public QSlider {

@@ -58,15 +58,22 @@ std::string key(const std::string& name) {
 
 QColor colour(Rgb rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
 
+// Every window has a fixed size, so its words must have fixed sizes too: buttons and labels that
+// name no font of their own take the toolkit's, never the desktop's, and the generic sans-serif
+// family is the same face. Arial and Times New Roman are the families the layouts were drawn
+// with; Liberation Sans and Serif stand in for them with the same widths.
+constexpr const char* kSansFamily = "Arial";
+constexpr int kDefaultPoints = 9; // "Кормить" and "Умереть" keep some room in a 57-pixel button
+
 QFont font(const Font& f) {
-    QFont qfont(QString::fromStdString(f.family), f.points);
+    const bool sans = f.family.empty() || f.family == "Sans Serif";
+    QFont qfont(sans ? QString(kSansFamily) : QString::fromStdString(f.family), f.points);
     qfont.setBold(f.bold);
-    if (f.family == "Sans Serif" || f.family.empty())
-        qfont.setStyleHint(QFont::SansSerif);
-    else
-        qfont.setStyleHint(QFont::Serif);
+    qfont.setStyleHint(sans ? QFont::SansSerif : QFont::Serif);
     return qfont;
 }
+
+QFont defaultFont() { return font(Font{{}, kDefaultPoints, false}); }
 
 // The outer rectangle, frame included. The window's own margins are asked afresh, since a window
 // manager frames a window some time after it was first shown.
@@ -151,9 +158,8 @@ void Window::build() {
             auto* button = new detail::ButtonWidget(w);
             button->setText(QString::fromStdString(c.text));
             if (!c.picture.empty()) {
-                const QPixmap& pixmap = layoutPicture(c.picture).data()->pixmap;
-                button->setIcon(QIcon(pixmap));
-                button->setIconSize(pixmap.size());
+                const Picture picture = layoutPicture(c.picture); // held while its pixels are used
+                button->setPicture(picture.data()->pixmap);
             }
             button->setGeometry(px(c.place.left), px(c.place.top), px(c.place.width), px(c.place.height));
             button->setEnabled(c.enabled);
@@ -205,6 +211,8 @@ void Window::build() {
             made->setObjectName(QString::fromStdString(c.name));
             if (c.font)
                 made->setFont(font(*c.font));
+            else if (c.kind == Kind::Button || c.kind == Kind::Label)
+                made->setFont(defaultFont());
             if (!c.tooltip.empty())
                 made->setToolTip(QString::fromStdString(c.tooltip));
         }
