@@ -1,11 +1,13 @@
 // Drawing and input of the toolkit's widgets.
 #include "Widgets.h"
 
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
 #include <QStylePainter>
 
 #include "PictureData.h"
@@ -41,6 +43,36 @@ void ImageWidget::paintEvent(QPaintEvent*) {
         else
             painter.drawPixmap(inside.topLeft(), data->pixmap);
     }
+    if (hasFocus()) {
+        // The picture the keys would choose wears the style's focus frame inside its border.
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = inside.adjusted(1, 1, -1, -1);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
+}
+
+void ImageWidget::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!event->isAutoRepeat() && isVisible() && clicked)
+            clicked();
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void ImageWidget::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void ImageWidget::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void ImageWidget::mousePressEvent(QMouseEvent* event) {
@@ -158,6 +190,27 @@ bool FirstExposure::eventFilter(QObject* watched, QEvent* event) {
         handler();
     }
     return false;
+}
+
+namespace {
+
+QAccessibleInterface* accessibleControl(const QString&, QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (dynamic_cast<ImageWidget*>(widget) || dynamic_cast<ShapeWidget*>(widget))
+        return new QAccessibleWidget(widget, QAccessible::Graphic);
+    if (dynamic_cast<LineWidget*>(widget))
+        return new QAccessibleWidget(widget, QAccessible::Separator);
+    return nullptr;
+}
+
+} // namespace
+
+void describeToScreenReaders() {
+    static const bool installed = [] {
+        QAccessible::installFactory(accessibleControl);
+        return true;
+    }();
+    (void)installed;
 }
 
 int keyCode(int qtKey) {

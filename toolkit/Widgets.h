@@ -31,6 +31,10 @@ protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // An image that takes the keyboard focus is chosen with Space or Return, as by a click.
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     Picture picture_;
@@ -102,6 +106,10 @@ private:
     QPointer<QWindow> window_;
     std::function<void()> handler_;
 };
+
+// Screen readers hear the images as pictures and the shapes and lines as what they are. Called
+// before the first window is built; once is enough.
+void describeToScreenReaders();
 
 // The game's key codes for Qt's keys.
 int keyCode(int qtKey);

@@ -119,6 +119,7 @@ Window::Window(Host& host, WindowLayout layout) : host_(host), layout_(std::move
 Window::~Window() { host_.unregisterWindow(this); }
 
 void Window::build() {
+    detail::describeToScreenReaders();
     auto built = std::make_unique<detail::Built>();
     built->widget.reset(new detail::WindowWidget(*this));
     QWidget* w = built->widget.get();
@@ -151,6 +152,11 @@ void Window::build() {
             else
                 image->show(Picture(), c.stretch, c.border);
             built->images[name] = std::move(control);
+            if (c.tabIndex >= 0) {
+                image->setFocusPolicy(Qt::TabFocus);
+                tabOrder.emplace_back(c.tabIndex, image);
+                built->focusable[name] = image;
+            }
             made = image;
             break;
         }
@@ -215,6 +221,8 @@ void Window::build() {
                 made->setFont(defaultFont());
             if (!c.tooltip.empty())
                 made->setToolTip(QString::fromStdString(c.tooltip));
+            if (!c.spokenName.empty())
+                made->setAccessibleName(QString::fromStdString(c.spokenName));
         }
     }
 

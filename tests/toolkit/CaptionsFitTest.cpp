@@ -10,31 +10,11 @@
 #include <QStyleOptionButton>
 #include <QTest>
 
-#include "support/Fixture.h"
+#include "EditionWindows.h"
 
 namespace {
 
-const QStringList& editions() {
-    static const QStringList names = QString(MIMZEL_EDITIONS).split(',');
-    return names;
-}
-
-// The windows of an edition on the screen once started, with its food window opened where it
-// has one.
-QList<QWidget*> windowsOf(testing::Fixture& f) {
-    f.start();
-    auto shown = [] {
-        QList<QWidget*> windows;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible())
-                windows << w;
-        return windows;
-    };
-    for (QWidget* w : shown())
-        if (auto* food = w->findChild<QPushButton*>("B_food"))
-            QTest::mouseClick(food, Qt::LeftButton);
-    return shown();
-}
+using testing::windowsOf;
 
 // The captioned controls: buttons with words and labels.
 QList<QWidget*> captionedControls(QWidget* window) {
@@ -65,15 +45,6 @@ QRect roomOf(const QWidget* control) {
     return control->contentsRect();
 }
 
-QWidget* findControl(const QList<QWidget*>& windows, const QString& window, const QString& control) {
-    for (QWidget* w : windows)
-        if (w->objectName() == window)
-            for (QWidget* c : captionedControls(w))
-                if (c->objectName() == control)
-                    return c;
-    return nullptr;
-}
-
 } // namespace
 
 class CaptionsFitTest : public QObject {
@@ -89,25 +60,13 @@ private slots:
             QApplication::setFont(desktop_, className);
     }
 
-    void everyCaptionFits_data() {
-        QTest::addColumn<QString>("edition");
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<QString>("control");
-        for (const QString& edition : editions()) {
-            testing::Fixture f{edition.toStdString()};
-            for (QWidget* w : windowsOf(f))
-                for (QWidget* c : captionedControls(w))
-                    QTest::addRow("%s %s.%s", qPrintable(edition), qPrintable(w->objectName()),
-                                  qPrintable(c->objectName()))
-                        << edition << w->objectName() << c->objectName();
-        }
-    }
+    void everyCaptionFits_data() { testing::everyEditionsControls(captionedControls); }
     void everyCaptionFits() {
         QFETCH(QString, edition);
         QFETCH(QString, window);
         QFETCH(QString, control);
         testing::Fixture f{edition.toStdString()};
-        const QWidget* c = findControl(windowsOf(f), window, control);
+        const QWidget* c = testing::controlOf(f, window, control);
         QVERIFY(c);
         const QString caption = captionOf(c);
         const QFontMetricsF metrics(c->font(), c);
