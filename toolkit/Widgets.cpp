@@ -7,7 +7,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
-#include <QStyleOptionFocusRect>
 #include <QStylePainter>
 
 #include "PictureData.h"
@@ -44,11 +43,11 @@ void ImageWidget::paintEvent(QPaintEvent*) {
             painter.drawPixmap(inside.topLeft(), data->pixmap);
     }
     if (hasFocus()) {
-        // The picture the keys would choose wears the style's focus frame inside its border.
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = inside.adjusted(1, 1, -1, -1);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+        // The picture the keys would choose wears a frame two pixels wide in the highlight colour,
+        // over its border: plain to see on any picture, and as crisp as the picture.
+        painter.setPen(palette().color(QPalette::Highlight));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        painter.drawRect(rect().adjusted(1, 1, -2, -2));
     }
 }
 

@@ -4,9 +4,10 @@
 #   session.sh [--openbox] exit PROGRAM EXIT_RECT [--main-at LEFT TOP]
 #       clicks "Выход" and expects the program to end with status 0
 #   session.sh [--openbox] food PROGRAM EXIT_RECT FOOD_BUTTON_RECT FOOD_PICTURE_RECT
-#              [--main-at LEFT TOP] [--food-at beside|below|unmoved]
+#              [--main-at LEFT TOP] [--food-at beside|below|unmoved] [--by-keys TABS]
 #       clicks "Кормить", then the first food in the "Food" window, expects that window to go,
-#       then clicks "Выход" and expects status 0
+#       then clicks "Выход" and expects status 0; --by-keys chooses the food with the keyboard
+#       instead, TABS presses of Tab and then Return (FOOD_PICTURE_RECT is then unused)
 #
 # --openbox runs the session under the openbox window manager (with openbox.xml beside this
 # script), which frames every window; without it no window has a frame. Every window must stand
@@ -50,6 +51,7 @@ food)
 esac
 main_at=
 food_at=
+tabs=
 while [ $# -gt 0 ]; do
     case "$1" in
     --main-at)
@@ -60,6 +62,11 @@ while [ $# -gt 0 ]; do
     --food-at)
         [ $# -ge 2 ] && [ "$mode" = food ] || fail "--food-at belongs to the food mode and takes a place"
         case "$2" in beside | below | unmoved) food_at=$2 ;; *) fail "no food place $2" ;; esac
+        shift 2
+        ;;
+    --by-keys)
+        [ $# -ge 2 ] && [ "$mode" = food ] || fail "--by-keys belongs to the food mode and takes a count"
+        tabs=$2
         shift 2
         ;;
     *) fail "unknown option $1" ;;
@@ -222,7 +229,15 @@ if [ "$mode" = food ]; then
             apart "$fx" "$fy" "$fw" "$fh" "$mx" "$my" "$mw" "$mh"
         fi
     fi
-    click_rect "$food" "${food_picture[@]}"
+    if [ -n "$tabs" ]; then
+        # The keys go to the window that has the keyboard: the new one, under a window manager.
+        for _ in $(seq "$tabs"); do
+            xdotool key Tab
+        done
+        xdotool key Return
+    else
+        click_rect "$food" "${food_picture[@]}"
+    fi
     wait_gone Food
     kill -0 "$program_pid" 2>/dev/null || fail "the program ended after the meal: $(cat "$work/program.log")"
 fi
