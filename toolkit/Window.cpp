@@ -66,7 +66,7 @@ constexpr const char* kSansFamily = "Arial";
 constexpr int kDefaultPoints = 9; // "Кормить" and "Умереть" keep some room in a 57-pixel button
 
 QFont font(const Font& f) {
-    const bool sans = f.family.empty() || f.family == "Sans Serif";
+    const bool sans = f.family.empty() || f.family == "Sans Serif" || f.family == kSansFamily;
     QFont qfont(sans ? QString(kSansFamily) : QString::fromStdString(f.family), f.points);
     qfont.setBold(f.bold);
     qfont.setStyleHint(sans ? QFont::SansSerif : QFont::Serif);
