@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # One real-window session: its own X server, a built program in it, and clicks like a player's.
 #
-#   session.sh [--openbox] exit PROGRAM EXIT_RECT [--main-at LEFT TOP]
+#   session.sh [--openbox] exit PROGRAM EXIT_RECT [--main-at LEFT TOP | --main-unmoved]
 #       clicks "Выход" and expects the program to end with status 0
 #   session.sh [--openbox] food PROGRAM EXIT_RECT FOOD_BUTTON_RECT FOOD_PICTURE_RECT
-#              [--main-at LEFT TOP] [--food-at beside|below|unmoved] [--by-keys TABS]
+#              [--main-at LEFT TOP | --main-unmoved] [--food-at beside|below|unmoved] [--by-keys TABS]
 #       clicks "Кормить", then the first food in the "Food" window, expects that window to go,
 #       then clicks "Выход" and expects status 0; --by-keys chooses the food with the keyboard
 #       instead, TABS presses of Tab and then Return (FOOD_PICTURE_RECT is then unused)
@@ -12,7 +12,7 @@
 # --openbox runs the session under the openbox window manager (with openbox.xml beside this
 # script), which frames every window; without it no window has a frame. Every window must stand
 # with its whole frame on the screen. --main-at: the main window's client area opens at LEFT, TOP
-# (twips) on the screen. --food-at: the food window's frame stands against the main window's
+# (twips) on the screen; --main-unmoved: it stands where the window system put it. --food-at: the food window's frame stands against the main window's
 # right edge (beside) or bottom edge (below), or where the window system put it (unmoved); beside
 # and below it must not cover the main window, nor may an unmoved one under a window manager.
 #
@@ -50,6 +50,7 @@ food)
 *) fail "unknown mode $mode" ;;
 esac
 main_at=
+main_unmoved=
 food_at=
 tabs=
 while [ $# -gt 0 ]; do
@@ -58,6 +59,10 @@ while [ $# -gt 0 ]; do
         [ $# -ge 3 ] || fail "--main-at takes LEFT TOP"
         main_at="$2 $3"
         shift 3
+        ;;
+    --main-unmoved)
+        main_unmoved=yes
+        shift
         ;;
     --food-at)
         [ $# -ge 2 ] && [ "$mode" = food ] || fail "--food-at belongs to the food mode and takes a place"
@@ -194,6 +199,13 @@ kill -0 "$program_pid" 2>/dev/null || fail "the program ended before any click: 
 read -r mx my mw mh < <(frame_of "$main")
 echo "session: the main window's frame is $mx,$my ${mw}x$mh"
 on_screen main "$mx" "$my" "$mw" "$mh"
+# A window the program moved, or opened at a place of its own, tells the window manager so.
+placed_by_program() {
+    xprop -id "$1" -notype WM_NORMAL_HINTS | grep -q 'specified location'
+}
+if [ -n "$main_unmoved" ] && placed_by_program "$main"; then
+    fail "the main window was placed by the program, not by the window system"
+fi
 if [ -n "$main_at" ]; then
     read -r left top <<<"$main_at"
     read -r cx cy _ _ < <(client_of "$main")
@@ -214,10 +226,7 @@ if [ "$mode" = food ]; then
             case "$food_at" in
             beside) [ "$fx" -eq $((mx + mw)) ] && placed=yes ;;
             below) [ "$fy" -eq $((my + mh)) ] && placed=yes ;;
-            unmoved)
-                xprop -id "$food" -notype WM_NORMAL_HINTS | grep -q 'specified location' ||
-                    placed=yes
-                ;;
+            unmoved) placed_by_program "$food" || placed=yes ;;
             esac
             [ -n "$placed" ] && break
             sleep 0.1
