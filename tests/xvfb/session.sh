@@ -12,9 +12,10 @@
 # --openbox runs the session under the openbox window manager (with openbox.xml beside this
 # script), which frames every window; without it no window has a frame. Every window must stand
 # with its whole frame on the screen. --main-at: the main window's client area opens at LEFT, TOP
-# (twips) on the screen; --main-unmoved: it stands where the window system put it. --food-at: the food window's frame stands against the main window's
-# right edge (beside) or bottom edge (below), or where the window system put it (unmoved); beside
-# and below it must not cover the main window, nor may an unmoved one under a window manager.
+# (twips) on the screen; --main-unmoved: it stands where the window system put it. --food-at: the
+# food window's frame stands against the main window's right edge (beside) or bottom edge
+# (below), or where the window system put it (unmoved); beside and below it must not cover the
+# main window, nor may an unmoved one under a window manager.
 #
 # A RECT is four numbers in twips, left top width height, in the client area of its window
 # (15 twips to a pixel). The X server takes the first free display number itself (-displayfd),
@@ -190,6 +191,11 @@ apart() {
     fi
 }
 
+# A window the program moved, or opened at a place of its own, tells the window manager so.
+placed_by_program() {
+    xprop -id "$1" -notype WM_NORMAL_HINTS | grep -q 'specified location'
+}
+
 main=$(window_named Mimzel) || true
 [ -n "$main" ] || fail "no window 'Mimzel' appeared; program said: $(cat "$work/program.log")"
 # Mapped is not yet drawn: give the program a moment to take its first events.
@@ -199,10 +205,6 @@ kill -0 "$program_pid" 2>/dev/null || fail "the program ended before any click: 
 read -r mx my mw mh < <(frame_of "$main")
 echo "session: the main window's frame is $mx,$my ${mw}x$mh"
 on_screen main "$mx" "$my" "$mw" "$mh"
-# A window the program moved, or opened at a place of its own, tells the window manager so.
-placed_by_program() {
-    xprop -id "$1" -notype WM_NORMAL_HINTS | grep -q 'specified location'
-}
 if [ -n "$main_unmoved" ] && placed_by_program "$main"; then
     fail "the main window was placed by the program, not by the window system"
 fi
@@ -232,7 +234,7 @@ if [ "$mode" = food ]; then
             sleep 0.1
         done
         echo "session: the food window's frame is $fx,$fy ${fw}x$fh"
-        [ -n "$placed" ] || fail "the food window is not $food_at the main window"
+        [ -n "$placed" ] || fail "the food window does not stand $food_at as asked"
         on_screen food "$fx" "$fy" "$fw" "$fh"
         if [ "$food_at" != unmoved ] || [ -n "$wm" ]; then
             apart "$fx" "$fy" "$fw" "$fh" "$mx" "$my" "$mw" "$mh"
