@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+#include "game/Earlier.h"
+#include "game/Mimzel10.h"
 #include "support/Checks.h"
 #include "support/Fixture.h"
 
@@ -108,6 +110,58 @@ private slots:
         QCOMPARE(f.petPicture(), std::string("L1.bmp"));
         QCOMPARE(f.host.messages.size(), size_t(1));
         QCOMPARE(f.host.quitStatus, 1);
+    }
+
+    // A made-up edition whose layout lacks a control that one of its behaviours needs cannot be
+    // played: making it ends the program with one message naming the edition and the control,
+    // before any window shows, instead of failing at the first tick that needs it.
+    void missingRequiredControlIsAStartUpError_data() {
+        QTest::addColumn<QStringList>("without");
+        QTest::addColumn<bool>("oldestButtons"); // the buttons only set a state, with no sky
+        QTest::addColumn<QString>("message");
+        QTest::newRow("robot without its timer") << QStringList{"Timer2"} << false
+                                                 << "Made-up: the layout has no Timer2, which B_robot needs";
+        QTest::newRow("robot without its picture") << QStringList{"Im_robot"} << false
+                                                   << "Made-up: the layout has no Im_robot, which B_robot needs";
+        QTest::newRow("robot's timer without the robot") << QStringList{"Im_robot", "B_robot"} << false
+                                                         << "Made-up: the layout has no Im_robot, which Timer2 needs";
+        QTest::newRow("game without its falling timer") << QStringList{"Timer3"} << false
+                                                        << "Made-up: the layout has no Timer3, which B_play needs";
+        QTest::newRow("food menu without the food") << QStringList{"Im_food"} << false
+                                                    << "Made-up: the layout has no Im_food, which B_food needs";
+        QTest::newRow("vitals without a slider") << QStringList{"Slider2"} << false
+                                                 << "Made-up: the layout has no Slider2, which Timer5 needs";
+        QTest::newRow("Ходить without the sky") << QStringList{"Im_sun", "Timer4"} << false
+                                                << "Made-up: the layout has no Im_sun, which B_Go needs";
+        QTest::newRow("no pet") << QStringList{"Image1"} << false << "Made-up: the layout has no Image1";
+        QTest::newRow("no left tree") << QStringList{"Image3"} << false << "Made-up: the layout has no Image3";
+        QTest::newRow("no main tick") << QStringList{"Timer1"} << false << "Made-up: the layout has no Timer1";
+        QTest::newRow("state-setting buttons need no sky") << QStringList{"Im_sun", "Timer4"} << true << "";
+    }
+    void missingRequiredControlIsAStartUpError() {
+        QFETCH(QStringList, without);
+        QFETCH(bool, oldestButtons);
+        QFETCH(QString, message);
+        game::Edition made = game::mimzel10();
+        made.name = "Made-up";
+        for (const QString& name : without)
+            made.form1.controls.erase(std::find_if(made.form1.controls.begin(), made.form1.controls.end(),
+                                                   [&](const tk::ControlRow& c) { return qs(c.name) == name; }));
+        made.rules.buttonsOnlySetState = oldestButtons;
+        tk::TestHost host(testing::distDir() + "/Mimzel10");
+        std::unique_ptr<game::Form1> program;
+        host.handle([&] { program = std::make_unique<game::Form1>(host, made); });
+        if (message.isEmpty()) {
+            QVERIFY(program);
+            QVERIFY(host.messages.empty());
+            return;
+        }
+        QVERIFY(!program);
+        QCOMPARE(host.quitStatus, 1);
+        QCOMPARE(host.messages.size(), std::size_t(1));
+        QCOMPARE(qs(host.messages[0]), message);
+        host.clock().advance(10000); // nothing was left to tick
+        QCOMPARE(host.messages.size(), std::size_t(1));
     }
 
     void layout_data() {
