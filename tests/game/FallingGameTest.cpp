@@ -8,10 +8,14 @@
 
 #include "support/Checks.h"
 #include "support/Fixture.h"
+#include "support/Scenes.h"
 #include "toolkit/Host.h"
 
 using testing::Fixture;
 using testing::dueOf;
+using testing::Scene;
+using testing::bringTo;
+using testing::nameOf;
 using testing::state;
 
 namespace {
@@ -392,26 +396,15 @@ private slots:
     // the objects back above the window, the icon gone; the falling, the game's countdown and
     // the buttons stay as they were.
     void livesIcon_data() {
-        QTest::addColumn<QString>("condition");
-        QTest::newRow("no game, walking") << "walking";
-        QTest::newRow("game running") << "playing";
-        QTest::newRow("knocked out") << "knocked out";
+        QTest::addColumn<Scene>("scene");
+        for (Scene scene : {Scene::walking, Scene::playing, Scene::knockedOut})
+            QTest::newRow(nameOf(scene)) << scene;
     }
     void livesIcon() {
-        QFETCH(QString, condition);
+        QFETCH(Scene, scene);
         Fixture f{"Mimzel10"};
-        f.start();
-        f.advance(5000);
+        QVERIFY(bringTo(f, scene));
         auto& g = f.game();
-        if (condition != "walking") {
-            f.click("B_play");
-            f.advance(100);
-        }
-        if (condition == "knocked out") {
-            overPet(f, g.I5);
-            f.advance(10);
-            QVERIFY(!g.Timer1->enabled());
-        }
         const bool timer3 = g.Timer3->enabled();
         const bool timer4 = g.Timer4->enabled();
         const long long timer4Due = dueOf(f, g.Timer4);
