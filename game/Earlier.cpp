@@ -26,9 +26,9 @@ std::vector<tk::ControlRow> firstScene() {
     };
 }
 
-Rules earlierRules(std::string dispatchOrder) {
+Rules earlierRules(std::string states) {
     Rules r;
-    r.dispatchOrder = std::move(dispatchOrder);
+    r.states = std::move(states);
     r.vitals = false;
     r.arrowKeys = false;
     r.petClickRevives = false;

@@ -43,6 +43,6 @@ tk::WindowLayout mimzel10Layout() {
         });
 }
 
-Edition mimzel10() { return {mimzel10Layout(), Rules{}}; }
+Edition mimzel10() { return {"Mimzel10", mimzel10Layout(), Rules{}}; }
 
 } // namespace game

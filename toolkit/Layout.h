@@ -75,7 +75,7 @@ inline ControlRow label(std::string name, std::string caption, Rect place) {
 }
 // A horizontal slider with the scale 0 to 100.
 inline ControlRow slider(std::string name, Rect place) { return control(Kind::Slider, std::move(name), {}, place); }
-// An opaque rectangle in the system's scroll-bar colour.
+// An opaque light-grey rectangle.
 inline ControlRow shape(std::string name, Rect place) { return control(Kind::Shape, std::move(name), {}, place); }
 inline ControlRow line(std::string name, Point from, Point to) {
     return control(Kind::Line, std::move(name), {}, {from.x, from.y, to.x, to.y});

@@ -147,7 +147,7 @@ SliderWidget::SliderWidget(QWidget* parent) : QSlider(Qt::Horizontal, parent) {
 
 void ShapeWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    // The system's scroll-bar colour.
+    // A fixed light grey, the same on every desktop.
     painter.fillRect(rect(), QColor(200, 200, 200));
 }
 
@@ -214,10 +214,10 @@ void describeToScreenReaders() {
 
 int keyCode(int qtKey) {
     switch (qtKey) {
-    case Qt::Key_Left: return 37;
-    case Qt::Key_Up: return 38;
-    case Qt::Key_Right: return 39;
-    case Qt::Key_Down: return 40;
+    case Qt::Key_Left: return kKeyLeft;
+    case Qt::Key_Up: return kKeyUp;
+    case Qt::Key_Right: return kKeyRight;
+    case Qt::Key_Down: return kKeyDown;
     case Qt::Key_Return:
     case Qt::Key_Enter: return 13;
     case Qt::Key_Escape: return 27;

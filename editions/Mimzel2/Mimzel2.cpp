@@ -39,7 +39,7 @@ public:
 std::unique_ptr<tk::Program> makeMimzel2(tk::Host& host) {
     game::Rules r = game::earlierRules("BGSD");
     r.buttonsOnlySetState = true;
-    return std::make_unique<Mimzel2>(host, game::Edition{layout(), r});
+    return std::make_unique<Mimzel2>(host, game::Edition{"Mimzel2", layout(), r});
 }
 
 } // namespace editions

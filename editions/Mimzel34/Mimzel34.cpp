@@ -38,7 +38,7 @@ std::unique_ptr<tk::Program> makeMimzel34(tk::Host& host) {
     r.buttonsOnlySetState = true;
     r.eatShowsFoodEveryTick = true;
     r.onlyFood = "K";
-    return std::make_unique<game::Form1>(host, game::Edition{layout(), r});
+    return std::make_unique<game::Form1>(host, game::Edition{"Mimzel34", layout(), r});
 }
 
 } // namespace editions

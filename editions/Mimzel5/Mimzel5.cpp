@@ -32,7 +32,7 @@ std::unique_ptr<tk::Program> makeMimzel5(tk::Host& host) {
     r.goButtonOnlyWalks = true; // there is no sky yet
     r.foodWindow = game::FoodWindowPlace::Never;
     r.eatShowsFoodEveryTick = true;
-    return std::make_unique<game::Form1>(host, game::Edition{layout(), r});
+    return std::make_unique<game::Form1>(host, game::Edition{"Mimzel5", layout(), r});
 }
 
 } // namespace editions

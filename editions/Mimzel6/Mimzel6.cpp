@@ -40,7 +40,7 @@ std::unique_ptr<tk::Program> makeMimzel6(tk::Host& host) {
     r.robotPictures = game::RobotPictures::FilesEachTick;
     r.robotParksAt = std::nullopt;
     r.robotTripStartsAt = -500;
-    return std::make_unique<game::Form1>(host, game::Edition{layout(), r});
+    return std::make_unique<game::Form1>(host, game::Edition{"Mimzel6", layout(), r});
 }
 
 } // namespace editions
