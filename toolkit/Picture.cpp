@@ -14,7 +14,6 @@
 #include <QImageReader>
 #include <QPixmapCache>
 #include <QString>
-#include <QtEndian>
 
 #include <cerrno>
 #include <cstdlib>
@@ -103,12 +102,19 @@ struct Descriptor {
 // bitmap's header declares is checked here. Empty for a file that is not cut short (or no bitmap).
 std::string bitmapShortfall(const QByteArray& bytes) {
     const qint64 size = bytes.size();
-    const QByteArray head = bytes.left(54);
-    if (!head.startsWith("BM"))
+    if (!bytes.startsWith("BM"))
         return {};
-    const auto u16 = [&](int at) { return qint64(qFromLittleEndian<quint16>(head.constData() + at)); };
-    const auto u32 = [&](int at) { return qint64(qFromLittleEndian<quint32>(head.constData() + at)); };
-    const auto i32 = [&](int at) { return qint64(qFromLittleEndian<qint32>(head.constData() + at)); };
+    // Little-endian fields of the header; the callers check that the header holds them.
+    const auto le = [&](qsizetype at, int width) {
+        quint32 value = 0;
+        for (int k = width - 1; k >= 0; --k)
+            value = value << 8 | static_cast<unsigned char>(bytes.at(at + k));
+        return value;
+    };
+    const auto u16 = [&](qsizetype at) { return qint64(le(at, 2)); };
+    const auto u32 = [&](qsizetype at) { return qint64(le(at, 4)); };
+    const auto i32 = [&](qsizetype at) { return qint64(static_cast<qint32>(le(at, 4))); };
+    const QByteArray head = bytes.left(54);
     const auto cut = [&](qint64 declared) {
         return "the file is cut short: " + std::to_string(size) + " of " + std::to_string(declared) + " bytes";
     };
