@@ -7,6 +7,7 @@
 //   MIMZEL_MONKEY_SEED=<seed> MIMZEL_MONKEY_EVENTS=<n> monkey play:<Edition>
 //
 // MIMZEL_MONKEY_EVENTS sets the events per edition (100000 unless told).
+#include <QCoreApplication>
 #include <QTest>
 #include <QWidget>
 
@@ -115,6 +116,17 @@ private:
             }
         }
         fixture_->start();
+        // The main window lives as long as the program: its controls are looked up once.
+        const tk::Window& window = mainWindow();
+        timers_.clear();
+        buttons_.clear();
+        mainClickable_ = clickable(window, false);
+        for (const tk::ControlRow& row : window.layout().controls) {
+            if (row.kind == tk::Kind::Timer)
+                timers_.push_back({row.name, &window.timer(row.name)});
+            else if (row.kind == tk::Kind::Button)
+                buttons_.push_back(&window.button(row.name));
+        }
         lastLives_ = game_ ? game_->Lives : 0;
         vigorAtVitals_ = game_ ? game_->Vigor : 0;
         mainTicksSinceVitals_ = 0;
@@ -164,12 +176,19 @@ private:
     void advanceTime() {
         // Mostly short steps, now and then a long wait: from 1 ms to 30 s.
         long long ms = 0;
-        if (uniform(0, 9) < 9)
+        if (uniform(0, 99) < 97)
             ms = static_cast<long long>(std::exp(std::uniform_real_distribution<double>(0, std::log(1000.0))(random_)));
         else
             ms = uniform(1000, 30000);
         what_ = "advance " + std::to_string(ms) + " ms";
         fixture_->advance(ms);
+        // Now and then the event loop's turn: posted moves and paints are delivered, and drawn,
+        // and do not pile up.
+        sinceEventLoopMs_ += ms;
+        if (sinceEventLoopMs_ >= 10000) {
+            sinceEventLoopMs_ = 0;
+            QCoreApplication::processEvents();
+        }
     }
 
     // A click where a control is, as the screen would deliver it: to whatever is on top there,
@@ -203,7 +222,7 @@ private:
 
     void clickMainControl() {
         // "Выход" ends the run, so it has its own, rare event.
-        const std::vector<std::string> names = clickable(mainWindow(), false);
+        const std::vector<std::string>& names = mainClickable_;
         if (names.empty())
             return advanceTime();
         clickAt(mainWindow(), names[static_cast<std::size_t>(uniform(0, static_cast<int>(names.size()) - 1))]);
@@ -283,15 +302,10 @@ private:
             return fail("a handler ran after the end of the program");
         if (host.ended())
             return checkEnded();
-        const tk::Window& window = mainWindow();
         // Every timer's countdown runs exactly while the timer says it is enabled.
-        for (const tk::ControlRow& row : window.layout().controls) {
-            if (row.kind != tk::Kind::Timer)
-                continue;
-            const tk::Timer& timer = window.timer(row.name);
-            if ((host.clock().dueMs(timer) >= 0) != timer.enabled())
-                return fail(row.name + (timer.enabled() ? " is enabled but never fires" : " fires while disabled"));
-        }
+        for (const auto& [name, timer] : timers_)
+            if ((host.clock().dueMs(*timer) >= 0) != timer->enabled())
+                return fail(name + (timer->enabled() ? " is enabled but never fires" : " fires while disabled"));
         if (!game_)
             return checkMimzel1();
         const game::Form1& g = *game_;
@@ -317,12 +331,10 @@ private:
         if (!facts_.lives && g.Lives != 3)
             return fail("Lives changed in an edition without lives");
         // The buttons are enabled or disabled together.
-        int enabled = 0, buttons = 0;
-        for (const tk::ControlRow& row : window.layout().controls)
-            if (row.kind == tk::Kind::Button) {
-                ++buttons;
-                enabled += window.button(row.name).enabled() ? 1 : 0;
-            }
+        int enabled = 0;
+        const int buttons = static_cast<int>(buttons_.size());
+        for (const tk::Button* button : buttons_)
+            enabled += button->enabled() ? 1 : 0;
         if (enabled != 0 && enabled != buttons)
             return fail(std::to_string(enabled) + " of " + std::to_string(buttons) + " buttons enabled");
         // With every button disabled, only a game under way can give them back: its falling
@@ -348,9 +360,9 @@ private:
     bool checkEnded() {
         tk::TestHost& host = fixture_->host;
         const tk::Window& window = mainWindow();
-        for (const tk::ControlRow& row : window.layout().controls)
-            if (row.kind == tk::Kind::Timer && host.clock().dueMs(window.timer(row.name)) >= 0)
-                return fail(row.name + " still counts down after the end");
+        for (const auto& [name, timer] : timers_)
+            if (host.clock().dueMs(*timer) >= 0)
+                return fail(name + " still counts down after the end");
         if (window.visible())
             return fail("the main window is still shown after the end");
         if (host.exitStatus() != 0) {
@@ -385,12 +397,16 @@ private:
     game::Form1* game_ = nullptr;
     long long event_ = 0;
     std::string what_, why_, vitalsBroken_;
+    std::vector<std::pair<std::string, const tk::Timer*>> timers_;
+    std::vector<const tk::Button*> buttons_;
+    std::vector<std::string> mainClickable_;
     std::vector<std::string> broken_;      // full paths taken away in this run
     std::vector<std::string> brokenFiles_; // their file names, to put back
     int lastLives_ = 0;
     int vigorAtVitals_ = 0;
     long long mainTicksSinceVitals_ = 0;
     int endedFor_ = 0;
+    long long sinceEventLoopMs_ = 0;
     bool ranAfterEnd_ = false;
     Seen seen_;
 };
