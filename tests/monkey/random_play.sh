@@ -54,11 +54,19 @@ sleep 0.5
 
 alive() { kill -0 "$program_pid" 2>/dev/null; }
 
+# Sets X, Y, WIDTH and HEIGHT (pixels) of window $1's client area; false if it has gone.
+geometry() {
+    local shell
+    shell=$(xdotool getwindowgeometry --shell "$1" 2>/dev/null) || return 1
+    eval "$shell"
+    [ -n "${X:-}" ] && [ -n "${WIDTH:-}" ]
+}
+
 # Clicks at twips (x, y) of the client area of window $1; a place left of or above the screen
 # is clicked at its edge.
 click_twips() {
-    local X Y WIDTH HEIGHT SCREEN WINDOW x y
-    eval "$(xdotool getwindowgeometry --shell "$1" 2>/dev/null)" || return 0
+    local X= Y= WIDTH= HEIGHT= SCREEN= WINDOW= x y
+    geometry "$1" || return 0 # the window has just gone
     x=$((X + $2 / 15)) y=$((Y + $3 / 15))
     xdotool mousemove "$((x < 0 ? 0 : x))" "$((y < 0 ? 0 : y))" click 1 2>/dev/null || true
 }
@@ -89,9 +97,10 @@ while [ "$SECONDS" -lt "$end" ]; do
         [[ "$pick" == *" Command1 "* ]] || click_control "$main" "$pick"
     elif [ "$roll" -lt 55 ]; then
         # Anywhere in the main window but on "Выход".
-        eval "$(xdotool getwindowgeometry --shell "$main" 2>/dev/null)" || true
-        x=$((RANDOM % (WIDTH * 15))) y=$((RANDOM % (HEIGHT * 15)))
-        in_exit "$x" "$y" || click_twips "$main" "$x" "$y"
+        if geometry "$main"; then
+            x=$((RANDOM % (WIDTH * 15))) y=$((RANDOM % (HEIGHT * 15)))
+            in_exit "$x" "$y" || click_twips "$main" "$x" "$y"
+        fi
     elif [ "$roll" -lt 70 ] && [ ${#food_controls[@]} -gt 0 ]; then
         food=$(xdotool search --onlyvisible --name '^Food$' 2>/dev/null | head -n1) || true
         [ -n "$food" ] && click_control "$food" "${food_controls[RANDOM % ${#food_controls[@]}]}"
