@@ -16,8 +16,11 @@ WAIT_S=30
 work=$(mktemp -d)
 server_pid= program_pid=
 cleanup() {
-    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null && wait "$program_pid" 2>/dev/null
-    [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null && wait "$server_pid" 2>/dev/null
+    local pid
+    for pid in $program_pid $server_pid; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -35,7 +38,7 @@ exit_rect=$(printf '%s\n' "${main_controls[@]}" | awk '$2 == "Command1" { print 
 [ -n "$exit_rect" ] || fail "no \"Выход\" in the layout"
 
 # ---- the X server, on a display of its own choosing ----
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 server_pid=$!
 for _ in $(seq $((WAIT_S * 10))); do
     [ -s "$work/display" ] && break
@@ -66,7 +69,7 @@ geometry() {
 # is clicked at its edge.
 click_twips() {
     local X= Y= WIDTH= HEIGHT= SCREEN= WINDOW= x y
-    geometry "$1" || return 0 # the window has just gone
+    geometry "$1" || return 0 # it has just gone: the program is ending
     x=$((X + $2 / 15)) y=$((Y + $3 / 15))
     xdotool mousemove "$((x < 0 ? 0 : x))" "$((y < 0 ? 0 : y))" click 1 2>/dev/null || true
 }
