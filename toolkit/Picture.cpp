@@ -74,6 +74,8 @@ struct Cached {
     bool racy;
 };
 
+constexpr off_t kLargestFileBytes = off_t(256) * 1024 * 1024;
+
 // File times come from the kernel's coarse clock, a few milliseconds a tick.
 constexpr long long kFileClockTickNs = 20'000'000;
 
@@ -167,6 +169,9 @@ QPixmap readWhole(const std::string& fullPath, struct stat& st) {
         throw fail("not a file");
     if (st.st_size == 0)
         throw fail("the file is empty");
+    // Qt decodes no picture above 256 MiB; a larger file is not read into memory to learn that.
+    if (st.st_size > kLargestFileBytes)
+        throw fail("the file is too large for a picture: " + std::to_string(st.st_size) + " bytes");
     QByteArray bytes;
     bytes.resize(static_cast<qsizetype>(st.st_size));
     qsizetype got = 0;

@@ -110,6 +110,22 @@ private slots:
         QCOMPARE(QString::fromStdString(tk::openFailureReason(error)), reason);
     }
 
+    // A file far larger than any picture fails without being read into memory.
+    void hugeFileIsNotRead() {
+        const QString path = dir_.filePath("huge.bmp");
+        QFile huge(path);
+        QVERIFY(huge.open(QIODevice::WriteOnly));
+        QVERIFY(huge.resize(qint64(300) * 1024 * 1024)); // sparse: no disk is used
+        huge.close();
+        try {
+            tk::loadPicture(path.toStdString());
+            QFAIL("a 300 MiB file was loaded as a picture");
+        } catch (const tk::Failure& failure) {
+            QVERIFY2(QString::fromUtf8(failure.what()).contains(path + ": the file is too large"), failure.what());
+        }
+        QFile::remove(path);
+    }
+
     // A folder of the picture's name is not a file, and says so.
     void folderIsNotAFile() {
         const QString path = dir_.filePath("folder.bmp");
