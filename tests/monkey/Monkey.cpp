@@ -95,38 +95,33 @@ private:
         brokenFiles_.clear();
         fixture_ = std::make_unique<testing::Fixture>(facts_.name, assets_->programFolder(facts_.name));
         game_ = isGame() ? &fixture_->game() : nullptr;
-        if (game_) {
-            // Count the main ticks between two vitals ticks and look at every vitals tick's end.
-            if (game_->Timer1) {
-                auto inner = game_->Timer1->onTimer;
-                game_->Timer1->onTimer = [this, inner] {
-                    ++mainTicksSinceVitals_;
-                    afterEndGuard();
-                    inner();
-                };
-            }
-            if (game_->Timer5) {
-                auto inner = game_->Timer5->onTimer;
-                game_->Timer5->onTimer = [this, inner] {
-                    afterEndGuard();
-                    inner();
-                    if (!fixture_->host.ended())
-                        checkVitalsTickEnd();
-                };
-            }
-        }
-        fixture_->start();
-        // The main window lives as long as the program: its controls are looked up once.
+        // The main window lives as long as the program: its controls are looked up once. Every
+        // timer's handler is watched for running after the end; the main ticks between two
+        // vitals ticks are counted, and every vitals tick's end is looked at.
         const tk::Window& window = mainWindow();
         timers_.clear();
         buttons_.clear();
         mainClickable_ = clickable(window, false);
         for (const tk::ControlRow& row : window.layout().controls) {
-            if (row.kind == tk::Kind::Timer)
-                timers_.push_back({row.name, &window.timer(row.name)});
-            else if (row.kind == tk::Kind::Button)
+            if (row.kind == tk::Kind::Button)
                 buttons_.push_back(&window.button(row.name));
+            if (row.kind != tk::Kind::Timer)
+                continue;
+            tk::Timer& timer = window.timer(row.name);
+            timers_.push_back({row.name, &timer});
+            const bool main = game_ && &timer == game_->Timer1;
+            const bool vitals = game_ && &timer == game_->Timer5;
+            timer.onTimer = [this, main, vitals, inner = timer.onTimer] {
+                if (fixture_->host.ended())
+                    ranAfterEnd_ = true;
+                if (main)
+                    ++mainTicksSinceVitals_;
+                inner();
+                if (vitals && !fixture_->host.ended())
+                    checkVitalsTickEnd();
+            };
         }
+        fixture_->start();
         lastLives_ = game_ ? game_->Lives : 0;
         vigorAtVitals_ = game_ ? game_->Vigor : 0;
         mainTicksSinceVitals_ = 0;
@@ -282,11 +277,6 @@ private:
     bool fail(const std::string& why) {
         why_ = why;
         return false;
-    }
-
-    void afterEndGuard() {
-        if (fixture_->host.ended())
-            ranAfterEnd_ = true;
     }
 
     void checkVitalsTickEnd() {
