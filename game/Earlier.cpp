@@ -20,15 +20,15 @@ tk::WindowLayout editionWindow(std::string name, tk::Twips clientWidth, tk::Twip
 std::vector<tk::ControlRow> firstScene() {
     using namespace tk;
     return {
-        image("Image3", {240, 360, 1335, 1470}).stretched().pictured("fir.ico"),
-        image("Image2", {5760, 360, 1215, 1470}).stretched().pictured("fir.ico"),
-        line("Line1", {6960, 1800}, {120, 1800}),
+        image("Image3", {240, 360, 1335, 1470}).stretched().pictured("fir.ico").spoken("Левая ёлка"),
+        image("Image2", {5760, 360, 1215, 1470}).stretched().pictured("fir.ico").spoken("Правая ёлка"),
+        line("Line1", {6960, 1800}, {120, 1800}).spoken("Земля"),
     };
 }
 
-Rules earlierRules(std::string dispatchOrder) {
+Rules earlierRules(std::string states) {
     Rules r;
-    r.dispatchOrder = std::move(dispatchOrder);
+    r.states = std::move(states);
     r.vitals = false;
     r.arrowKeys = false;
     r.petClickRevives = false;

@@ -20,7 +20,7 @@ tk::WindowLayout editionWindow(std::string name, tk::Twips clientWidth, tk::Twip
 // edition's own rows.
 std::vector<tk::ControlRow> firstScene();
 
-// No vitals, no arrow keys and no click on the pet, with the dispatcher's codes in their order.
-Rules earlierRules(std::string dispatchOrder);
+// No vitals, no arrow keys and no click on the pet, knowing only the given state codes.
+Rules earlierRules(std::string states);
 
 } // namespace game

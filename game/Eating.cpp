@@ -65,9 +65,7 @@ void Form1::Eat() {
             Im_food->setVisible(true);
     } else if (Frame == food->lastFrame) {
         Im_food->setVisible(false);
-        State = "G";
-        Frame = 0;
-        Timer1->setIntervalMs(200);
+        walkOn(Frame);
     }
 }
 

@@ -1,6 +1,8 @@
 // The game frame: start-up, the binding of events, the tick dispatcher and the Exit button.
 #include "game/Form1.h"
 
+#include <vector>
+
 #include "toolkit/Host.h"
 
 namespace game {
@@ -15,8 +17,16 @@ std::string assetFolder(const std::string& programFolder) {
 }
 
 Form1::Form1(tk::Host& host, Edition edition)
-    : host_(host), rules_(std::move(edition.rules)),
+    : host_(host), name_(std::move(edition.name)), rules_(std::move(edition.rules)),
       form1_(std::make_unique<tk::Window>(host, std::move(edition.form1))) {
+    findControls();
+    requireControls();
+    bindEvents();
+}
+
+Form1::~Form1() = default;
+
+void Form1::findControls() {
     tk::Window& w = *form1_;
     Timer1 = w.findTimer("Timer1");
     Timer2 = w.findTimer("Timer2");
@@ -38,23 +48,6 @@ Form1::Form1(tk::Host& host, Edition edition)
     Slider1 = w.findSlider("Slider1");
     Slider2 = w.findSlider("Slider2");
     ImageList1 = w.findImageList("ImageList1");
-    bindEvents();
-}
-
-Form1::~Form1() = default;
-
-void Form1::bindEvents() {
-    tk::Window& w = *form1_;
-    w.onLoad = [this] { Form_Load(); };
-    if (rules_.arrowKeys)
-        w.onKeyDown = [this](int key) { Form_KeyDown(key); };
-    w.onClosedByFrame = [this] { host_.endProgram(); };
-
-    // Each control that the layout has gets its handler.
-    const auto bind = [&](const char* control, void (Form1::*handler)()) {
-        if (w.findButton(control) || w.findImage(control))
-            w.onClick(control, [this, handler] { (this->*handler)(); });
-    };
     const auto tick = [&](tk::Timer* timer, void (Form1::*handler)()) {
         if (timer)
             timer->onTimer = [this, handler] { (this->*handler)(); };
@@ -64,6 +57,62 @@ void Form1::bindEvents() {
     tick(Timer3, &Form1::Timer3_Timer);
     tick(Timer4, &Form1::Timer4_Timer);
     tick(Timer5, &Form1::Timer5_Timer);
+}
+
+namespace {
+
+// What a behaviour's handlers use without asking: a layout that has the first control must have
+// the others.
+struct Needs {
+    const char* control;
+    std::vector<const char*> needs;
+};
+
+} // namespace
+
+void Form1::requireControls() const {
+    const tk::Window& w = *form1_;
+    const auto has = [&w](const std::string& name) {
+        return w.findImage(name) || w.findButton(name) || w.findTimer(name) || w.findSlider(name) ||
+               w.findImageList(name);
+    };
+    const bool goShowsSky = !rules_.buttonsOnlySetState && !rules_.goButtonOnlyWalks;
+    const Needs needs[] = {
+        {nullptr, {"Timer1", "Image1", "Image2", "Image3"}}, // the main tick, hatching and walking
+        {"B_food", {"Im_food"}},
+        {"B_eat", {"Im_food"}},
+        {"B_robot", {"Timer2", "Im_robot"}},
+        {"Timer2", {"Im_robot"}},
+        {"B_play", {"Timer3"}},
+        {"Timer4", goShowsSky ? std::vector<const char*>{"Im_sun"} : std::vector<const char*>{}},
+        {"B_Go", goShowsSky ? std::vector<const char*>{"Im_sun"} : std::vector<const char*>{}},
+        {"Timer5", {"Slider1", "Slider2"}},
+    };
+    for (const Needs& n : needs) {
+        if (n.control && !has(n.control))
+            continue;
+        for (const char* needed : n.needs)
+            if (!has(needed))
+                throw tk::Failure(name_ + ": the layout has no " + needed +
+                                  (n.control ? std::string(", which ") + n.control + " needs" : std::string()));
+    }
+}
+
+void Form1::bindEvents() {
+    tk::Window& w = *form1_;
+    w.onLoad = [this] {
+        findControls();
+        Form_Load();
+    };
+    if (rules_.arrowKeys)
+        w.onKeyDown = [this](int key) { Form_KeyDown(key); };
+    w.onClosedByFrame = [this] { host_.endProgram(); };
+
+    // Each control that the layout has gets its handler.
+    const auto bind = [&](const char* control, void (Form1::*handler)()) {
+        if (w.findButton(control) || w.findImage(control))
+            w.onClick(control, [this, handler] { (this->*handler)(); });
+    };
     bind("Command1", &Form1::Command1_Click);
     bind("B_food", &Form1::B_food_Click);
     bind("B_robot", &Form1::B_robot_Click);
@@ -82,8 +131,8 @@ void Form1::bindEvents() {
         bind("B_death", &Form1::B_death_Click);
     }
     for (const char* lives : {"Image4", "Image5", "Image6"})
-        if (tk::Image* icon = w.findImage(lives))
-            w.onClick(lives, [this, icon] { Lives_Click(*icon); });
+        if (w.findImage(lives))
+            w.onClick(lives, [this, lives] { Lives_Click(form1_->image(lives)); });
 }
 
 void Form1::start() { form1_->show(); }
@@ -113,7 +162,8 @@ void Form1::Form_Load() {
 
 namespace {
 
-// The state codes with their handlers; "B" and "G" set the main tick's interval first.
+// The state codes with their handlers; "B" and "G" set the main tick's interval first. Each code
+// stands once, so the order of the search changes nothing.
 struct StateRow {
     char code;
     int intervalMs;
@@ -129,19 +179,22 @@ constexpr StateRow kStates[] = {
 } // namespace
 
 void Form1::Timer1_Timer() {
-    const std::string state = State;
-    for (const char code : rules_.dispatchOrder) {
-        if (state != std::string(1, code))
+    if (State.size() != 1 || rules_.states.find(State[0]) == std::string::npos)
+        return;
+    for (const StateRow& row : kStates) {
+        if (row.code != State[0])
             continue;
-        for (const StateRow& row : kStates) {
-            if (row.code != code)
-                continue;
-            if (row.intervalMs != 0)
-                Timer1->setIntervalMs(row.intervalMs);
-            (this->*row.handler)();
-            return;
-        }
+        if (row.intervalMs != 0)
+            Timer1->setIntervalMs(row.intervalMs);
+        (this->*row.handler)();
+        return;
     }
+}
+
+void Form1::walkOn(int& counter) {
+    State = "G";
+    counter = 0;
+    Timer1->setIntervalMs(200);
 }
 
 void Form1::Command1_Click() { host_.endProgram(); }

@@ -20,8 +20,9 @@ class Host;
 
 namespace game {
 
-// One edition's main window: its layout table and its differences from Mimzel10.
+// One edition's main window: its name, its layout table and its differences from Mimzel10.
 struct Edition {
+    std::string name; // the program's, for the messages of a layout that cannot be played
     tk::WindowLayout form1;
     Rules rules;
 };
@@ -105,14 +106,19 @@ protected:
     void enableGameButtons(bool enabled);
     // The robot's picture for its heading and frame.
     void showRobotFrame();
+    // The end of an animation: the counter back to 0, and the pet walks on at 200 ms.
+    void walkOn(int& counter);
 
     tk::Host& host_;
+    std::string name_;
     Rules rules_;
     std::unique_ptr<tk::Window> form1_;
     std::unique_ptr<Form2> form2_;
 
 public:
-    // Controls of the layout; nullptr where an edition's layout does not have one.
+    // Controls of the layout; nullptr where an edition's layout does not have one. They are found
+    // again, and the timers bound again, at every Load of the window, so they never outlive the
+    // controls the window built; the click bindings, which outlive an unload, name their control.
     tk::Timer *Timer1, *Timer2, *Timer3, *Timer4, *Timer5;
     tk::Image *Image1, *Image2, *Image3, *Im_sun, *Im_robot, *Im_food, *I4, *I5, *I6;
     tk::Image *Image4, *Image5, *Image6;
@@ -120,6 +126,8 @@ public:
     tk::ImageList* ImageList1;
 
 private:
+    void findControls();
+    void requireControls() const;
     void bindEvents();
 };
 

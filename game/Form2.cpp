@@ -15,9 +15,9 @@ tk::WindowLayout foodWindowLayout() {
         .icon = {},
         .controls = {
             label("Label1", "Меню", {1320, 360, 1095, 375}).on({0, 192, 192}).inFont({"Times New Roman", 18, true}),
-            image("Image1", {120, 960, 960, 960}).stretched().bordered().pictured("pot.bmp"),
-            image("Image2", {1320, 960, 975, 975}).stretched().bordered().pictured("dessert.bmp"),
-            image("Image3", {2520, 960, 960, 960}).stretched().bordered().pictured("bottle.bmp"),
+            image("Image1", {120, 960, 960, 960}).stretched().bordered().pictured("pot.bmp").tab(0).spoken("Кастрюля"),
+            image("Image2", {1320, 960, 975, 975}).stretched().bordered().pictured("dessert.bmp").tab(1).spoken("Десерт"),
+            image("Image3", {2520, 960, 960, 960}).stretched().bordered().pictured("bottle.bmp").tab(2).spoken("Бутылка"),
         },
     };
 }

@@ -15,9 +15,7 @@ void Form1::frends() {
     case 4: show(*Image1, "frends2.bmp"); break;
     case 6:
         show(*Image1, "L1.bmp");
-        State = "G";
-        FriendsFrame = 0;
-        Timer1->setIntervalMs(200);
+        walkOn(FriendsFrame);
         Im_robot->setVisible(true);
         Timer2->setEnabled(true);
         break;

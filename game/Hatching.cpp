@@ -9,10 +9,7 @@ void Form1::Birth() {
     if (Frame >= 1 && Frame <= 4) {
         show(*Image1, kHatchingPictures[static_cast<std::size_t>(Frame - 1)]);
     } else if (Frame == 5) {
-        // The picture stays; the pet starts walking.
-        State = "G";
-        Frame = 0;
-        Timer1->setIntervalMs(200);
+        walkOn(Frame); // the picture stays
     }
 }
 

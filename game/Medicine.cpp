@@ -4,8 +4,6 @@
 namespace game {
 
 void Form1::B_med_Click() {
-    if (rules_.medEnablesTimer1)
-        Timer1->setEnabled(true);
     Timer1->setIntervalMs(700);
     State = "M";
 }
@@ -15,9 +13,7 @@ void Form1::med() {
     if (MedFrame >= 1 && MedFrame <= 5) {
         show(*Image1, "m" + std::to_string(MedFrame) + ".bmp");
     } else if (MedFrame == 6) {
-        State = "G";
-        MedFrame = 0;
-        Timer1->setIntervalMs(200);
+        walkOn(MedFrame);
     }
 }
 

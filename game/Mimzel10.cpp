@@ -8,8 +8,8 @@ namespace game {
 tk::WindowLayout mimzel10Layout() {
     using namespace tk;
     return editionWindow("Form1", 8205, 6825, Point{45, 345}, {
-            slider("Slider2", {5280, 2280, 2775, 615}).tip("sitost").tab(9),
-            slider("Slider1", {5280, 1200, 2775, 630}).tip("bodrost").tab(8),
+            slider("Slider2", {5280, 2280, 2775, 615}).tip("sitost").tab(9).spoken("Сытость"),
+            slider("Slider1", {5280, 1200, 2775, 630}).tip("bodrost").tab(8).spoken("Бодрость"),
             timer("Timer5", 1000, On),
             button("B_med", "Лечить", {5880, 6000, 855, 375}).tab(7),
             timer("Timer4", 20000, Off),
@@ -26,23 +26,23 @@ tk::WindowLayout mimzel10Layout() {
             label("Label2", "Бодрость", {5280, 960, 2775, 255}),
             label("Label1", "Сытость", {5280, 2040, 2775, 255}),
             imageList("ImageList1"),
-            image("I6", {1000, -1200, 480, 480}).pictured("target.ico"),
-            image("Image5", {6840, 3240, 480, 480}).pictured("lives2.bmp"),
-            image("Image4", {6240, 3240, 480, 480}).pictured("lives1.bmp"),
-            image("Image6", {7440, 3240, 480, 480}).pictured("lives3.bmp"),
-            shape("Shape1", {6120, 3120, 1935, 735}),
-            image("I5", {3000, -500, 480, 480}).pictured("padlock.ico"),
-            image("Im_sun", {4320, 600, 480, 480}).pictured("sun.ico"),
-            image("Im_robot", {-500, 5160, 480, 480}).pictured("robot.bmp"),
-            image("I4", {3480, -600, 480, 480}).pictured("clock.ico"),
-            image("Im_food", {2880, 5160, 600, 600}).hidden(),
-            image("Image3", {120, 4200, 1335, 1470}).stretched().pictured("fir.ico"),
-            image("Image2", {5880, 4200, 1215, 1470}).stretched().pictured("fir.ico"),
-            line("Line1", {6960, 5760}, {120, 5760}),
-            image("Image1", {3840, 5160, 480, 480}).pictured("egg.bmp"),
+            image("I6", {1000, -1200, 480, 480}).pictured("target.ico").spoken("Мишень"),
+            image("Image5", {6840, 3240, 480, 480}).pictured("lives2.bmp").spoken("Вторая жизнь"),
+            image("Image4", {6240, 3240, 480, 480}).pictured("lives1.bmp").spoken("Первая жизнь"),
+            image("Image6", {7440, 3240, 480, 480}).pictured("lives3.bmp").spoken("Третья жизнь"),
+            shape("Shape1", {6120, 3120, 1935, 735}).spoken("Жизни"),
+            image("I5", {3000, -500, 480, 480}).pictured("padlock.ico").spoken("Замок"),
+            image("Im_sun", {4320, 600, 480, 480}).pictured("sun.ico").spoken("Солнце или луна"),
+            image("Im_robot", {-500, 5160, 480, 480}).pictured("robot.bmp").spoken("Робот"),
+            image("I4", {3480, -600, 480, 480}).pictured("clock.ico").spoken("Часы"),
+            image("Im_food", {2880, 5160, 600, 600}).hidden().spoken("Еда"),
+            image("Image3", {120, 4200, 1335, 1470}).stretched().pictured("fir.ico").spoken("Левая ёлка"),
+            image("Image2", {5880, 4200, 1215, 1470}).stretched().pictured("fir.ico").spoken("Правая ёлка"),
+            line("Line1", {6960, 5760}, {120, 5760}).spoken("Земля"),
+            image("Image1", {3840, 5160, 480, 480}).pictured("egg.bmp").spoken("Питомец"),
         });
 }
 
-Edition mimzel10() { return {mimzel10Layout(), Rules{}}; }
+Edition mimzel10() { return {"Mimzel10", mimzel10Layout(), Rules{}}; }
 
 } // namespace game

@@ -26,8 +26,8 @@ enum class RobotPictures {
 };
 
 struct Rules {
-    // The state codes the tick dispatcher tests, in its order.
-    std::string dispatchOrder = "BGESDPMFW";
+    // The state codes the edition knows, each once; a tick in any other state runs nothing.
+    std::string states = "BGESDPMFW";
 
     // Vigour and satiety: the vitals clock, the sliders, the vigour a sleep tick gives back and
     // the satiety a food choice adds.
@@ -64,8 +64,6 @@ struct Rules {
     // The clock and the padlock hit only with their bottom edge less than this far below the
     // pet's top (0: anywhere over the pet).
     tk::Twips hitBandTwips = 0;
-    // The medicine button starts the main tick again too.
-    bool medEnablesTimer1 = false;
 };
 
 } // namespace game

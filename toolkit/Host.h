@@ -31,6 +31,10 @@ private:
     std::uint32_t state_ = 0x2545F491u;
 };
 
+// A path of the file system's bytes as a message can show it: valid UTF-8 as it is, and every
+// byte that is not part of a UTF-8 character as \xHH.
+std::string readablePath(const std::string& bytes);
+
 class Host {
 public:
     virtual ~Host() = default;
@@ -38,7 +42,8 @@ public:
     virtual Clock& clock() = 0;
     virtual void beep() = 0;
     // The full path of the folder holding the running program, with no trailing separator
-    // except at the root.
+    // except at the root, as the file system's bytes (not necessarily UTF-8). A Failure where the
+    // system cannot say where the program is.
     virtual std::string programFolder() const = 0;
 
     float randomFraction() { return random_.next(); }

@@ -1,5 +1,6 @@
 // A window's layout as a table of its controls: one row per control, in layout order.
-// The first row is drawn on top; tab indices decide the keyboard order.
+// The first row is drawn on top; tab indices decide the keyboard order. An image with a tab index
+// takes the keyboard focus, and Space or Return on it is its click.
 #pragma once
 
 #include <algorithm>
@@ -29,6 +30,7 @@ struct ControlRow {
     Rect place;         // a line's place runs from (left, top) to (width, height) as x2, y2
     std::string picture; // layout picture of an image or a picture button
     std::string tooltip;
+    std::string spokenName; // what a screen reader says for a control without a caption
     std::optional<Font> font;
     std::optional<Rgb> background;
     int tabIndex = -1;
@@ -45,6 +47,7 @@ struct ControlRow {
     ControlRow& hidden() { visible = false; return *this; }
     ControlRow& bordered() { border = true; return *this; }
     ControlRow& tip(std::string text_) { tooltip = std::move(text_); return *this; }
+    ControlRow& spoken(std::string name_) { spokenName = std::move(name_); return *this; }
     ControlRow& inFont(Font f) { font = std::move(f); return *this; }
     ControlRow& on(Rgb colour) { background = colour; return *this; }
     ControlRow& at(Rect newPlace) { place = newPlace; return *this; }
@@ -72,7 +75,7 @@ inline ControlRow label(std::string name, std::string caption, Rect place) {
 }
 // A horizontal slider with the scale 0 to 100.
 inline ControlRow slider(std::string name, Rect place) { return control(Kind::Slider, std::move(name), {}, place); }
-// An opaque rectangle in the system's scroll-bar colour.
+// An opaque light-grey rectangle.
 inline ControlRow shape(std::string name, Rect place) { return control(Kind::Shape, std::move(name), {}, place); }
 inline ControlRow line(std::string name, Point from, Point to) {
     return control(Kind::Line, std::move(name), {}, {from.x, from.y, to.x, to.y});

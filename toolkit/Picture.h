@@ -27,9 +27,14 @@ private:
     std::string name_;
 };
 
-// Reads a .bmp or .ico file. A missing, empty, truncated or non-picture file throws a Failure
-// whose message names the file and what is wrong with it.
+// Reads a .bmp or .ico file, its path given as the file system's bytes. A missing, unreadable,
+// empty, truncated or non-picture file throws a Failure whose message names the file and what is
+// wrong with it.
 Picture loadPicture(const std::string& fullPath);
+
+// What a failure to open a file (its errno) says to a player: "file not found", "permission
+// denied", "not a file", or the system's own words.
+std::string openFailureReason(int error);
 
 // A picture built into the program with its window layouts ("egg.bmp", "fir.ico", ...).
 Picture layoutPicture(const std::string& name);

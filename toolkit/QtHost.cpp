@@ -11,8 +11,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 
 #include "Timer.h"
 
@@ -148,7 +150,29 @@ void QtHost::prepareQt() {
 
 void QtHost::beep() { QApplication::beep(); }
 
-std::string QtHost::programFolder() const { return QCoreApplication::applicationDirPath().toStdString(); }
+std::string programFolderOf(const std::string& link) {
+    // The link's target as the file system has it: no conversion to text, which a folder name in
+    // another encoding than the locale's would not survive.
+    std::string target(256, '\0');
+    for (;;) {
+        const ssize_t n = ::readlink(link.c_str(), target.data(), target.size());
+        if (n < 0)
+            throw Failure("Cannot find the folder that holds the program (" + readablePath(link) + ": " +
+                          std::strerror(errno) + ")");
+        if (static_cast<std::size_t>(n) < target.size()) {
+            target.resize(static_cast<std::size_t>(n));
+            break;
+        }
+        target.resize(target.size() * 2); // it may have been cut: read it again with more room
+    }
+    const auto slash = target.find_last_of('/');
+    if (target.empty() || target.front() != '/' || slash == std::string::npos)
+        throw Failure("Cannot find the folder that holds the program (" + readablePath(link) + " is " +
+                      readablePath(target) + ")");
+    return slash == 0 ? std::string("/") : target.substr(0, slash);
+}
+
+std::string QtHost::programFolder() const { return programFolderOf("/proc/self/exe"); }
 
 void QtHost::report(const std::string& message) {
     std::fprintf(stderr, "Mimzel: %s\n", message.c_str());

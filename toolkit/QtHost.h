@@ -47,6 +47,10 @@ private:
     bool stopped_ = false;
 };
 
+// The folder of the program that a symbolic link such as /proc/self/exe points to, as the file
+// system's bytes; a Failure with its own message where the link cannot be read.
+std::string programFolderOf(const std::string& link);
+
 class QtHost : public Host {
 public:
     // How the programs want Qt set up; called before the application object is made.

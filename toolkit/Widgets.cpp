@@ -1,13 +1,16 @@
 // Drawing and input of the toolkit's widgets.
 #include "Widgets.h"
 
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyleOptionSlider>
+#include <QStylePainter>
 
 #include <algorithm>
 #include <cmath>
@@ -45,6 +48,36 @@ void ImageWidget::paintEvent(QPaintEvent*) {
         else
             painter.drawPixmap(inside.topLeft(), data->pixmap);
     }
+    if (hasFocus()) {
+        // The picture the keys would choose wears a frame two pixels wide in the highlight colour,
+        // over its border: plain to see on any picture, and as crisp as the picture.
+        painter.setPen(palette().color(QPalette::Highlight));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        painter.drawRect(rect().adjusted(1, 1, -2, -2));
+    }
+}
+
+void ImageWidget::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!event->isAutoRepeat() && isVisible() && clicked)
+            clicked();
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void ImageWidget::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void ImageWidget::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void ImageWidget::mousePressEvent(QMouseEvent* event) {
@@ -72,6 +105,41 @@ void ButtonWidget::keyPressEvent(QKeyEvent* event) {
         return;
     default:
         QPushButton::keyPressEvent(event);
+    }
+}
+
+void ButtonWidget::setPicture(const QPixmap& picture) {
+    picture_ = picture;
+    // The icon stays for whoever asks the button what it shows; the drawing is our own.
+    setIcon(QIcon(picture));
+    setIconSize(picture.size());
+}
+
+void ButtonWidget::paintEvent(QPaintEvent* event) {
+    if (picture_.isNull()) {
+        QPushButton::paintEvent(event);
+        return;
+    }
+    // The style's icon drawing scales the picture smoothly on a scaled screen, which smears the
+    // pixel art; the style draws the button, and the picture goes on top pixel for pixel.
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.icon = QIcon();
+    option.text.clear();
+    painter.drawControl(QStyle::CE_PushButtonBevel, option);
+    QRect place(QPoint(), picture_.deviceIndependentSize().toSize());
+    place.moveCenter(rect().center());
+    if (option.state & (QStyle::State_Sunken | QStyle::State_On))
+        place.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
+                        style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawPixmap(place, picture_);
+    if (option.state & QStyle::State_HasFocus) {
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(option);
+        focus.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, this);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
     }
 }
 
@@ -189,7 +257,7 @@ void LabelWidget::findInk() {
 
 void ShapeWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    // The system's scroll-bar colour.
+    // A fixed light grey, the same on every desktop.
     painter.fillRect(rect(), QColor(200, 200, 200));
 }
 
@@ -218,12 +286,48 @@ void WindowWidget::keyPressEvent(QKeyEvent* event) {
     event->accept();
 }
 
+FirstExposure::FirstExposure(QWindow* window, std::function<void()> handler)
+    : window_(window), handler_(std::move(handler)) {
+    window->installEventFilter(this);
+}
+
+bool FirstExposure::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Expose && window_ && watched == window_ && window_->isExposed() && handler_) {
+        window_->removeEventFilter(this);
+        const std::function<void()> handler = std::move(handler_);
+        handler_ = nullptr;
+        handler();
+    }
+    return false;
+}
+
+namespace {
+
+QAccessibleInterface* accessibleControl(const QString&, QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (dynamic_cast<ImageWidget*>(widget) || dynamic_cast<ShapeWidget*>(widget))
+        return new QAccessibleWidget(widget, QAccessible::Graphic);
+    if (dynamic_cast<LineWidget*>(widget))
+        return new QAccessibleWidget(widget, QAccessible::Separator);
+    return nullptr;
+}
+
+} // namespace
+
+void describeToScreenReaders() {
+    static const bool installed = [] {
+        QAccessible::installFactory(accessibleControl);
+        return true;
+    }();
+    (void)installed;
+}
+
 int keyCode(int qtKey) {
     switch (qtKey) {
-    case Qt::Key_Left: return 37;
-    case Qt::Key_Up: return 38;
-    case Qt::Key_Right: return 39;
-    case Qt::Key_Down: return 40;
+    case Qt::Key_Left: return kKeyLeft;
+    case Qt::Key_Up: return kKeyUp;
+    case Qt::Key_Right: return kKeyRight;
+    case Qt::Key_Down: return kKeyDown;
     case Qt::Key_Return:
     case Qt::Key_Enter: return 13;
     case Qt::Key_Escape: return 27;

@@ -2,9 +2,11 @@
 #pragma once
 
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QSlider>
 #include <QWidget>
+#include <QWindow>
 
 #include <cmath>
 #include <functional>
@@ -30,6 +32,10 @@ protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // An image that takes the keyboard focus is chosen with Space or Return, as by a click.
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     Picture picture_;
@@ -41,9 +47,15 @@ private:
 class ButtonWidget : public QPushButton {
 public:
     explicit ButtonWidget(QWidget* parent) : QPushButton(parent) {}
+    // A picture in place of a caption, drawn crisp as every picture of the game is.
+    void setPicture(const QPixmap& picture);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPixmap picture_;
 };
 
 // A new value redraws the stretch between the handle's old and new places, not the whole slider:
@@ -112,6 +124,24 @@ protected:
 private:
     Window& window_;
 };
+
+// Runs a handler once, when the window system first puts a window on the screen: by then a
+// window manager has framed it and chosen its place.
+class FirstExposure : public QObject {
+public:
+    FirstExposure(QWindow* window, std::function<void()> handler);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QPointer<QWindow> window_;
+    std::function<void()> handler_;
+};
+
+// Screen readers hear the images as pictures and the shapes and lines as what they are. Called
+// before the first window is built; once is enough.
+void describeToScreenReaders();
 
 // The game's key codes for Qt's keys.
 int keyCode(int qtKey);

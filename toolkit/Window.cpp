@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QLabel>
 #include <QPalette>
+#include <QWindow>
 
 #include <algorithm>
 #include <cctype>
@@ -37,8 +38,12 @@ struct Built {
     std::map<std::string, std::unique_ptr<ImageList>> imageLists;
     std::map<std::string, QWidget*> focusable; // by name, for focusedControl()
     QWidget* firstInTabOrder = nullptr;
+    // A position asked for before the window system has placed the window.
     std::optional<Twips> pendingLeft, pendingTop;
     bool everShown = false;
+    bool placed = false; // the window system has placed it on the screen, frame and all
+    // Declared last, so it goes before the widget it watches.
+    std::unique_ptr<FirstExposure> placing;
 };
 
 } // namespace detail
@@ -53,14 +58,42 @@ std::string key(const std::string& name) {
 
 QColor colour(Rgb rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
 
+// Every window has a fixed size, so its words must have fixed sizes too: buttons and labels that
+// name no font of their own take the toolkit's, never the desktop's, and the generic sans-serif
+// family is the same face. Arial and Times New Roman are the families the layouts were drawn
+// with; Liberation Sans and Serif stand in for them with the same widths.
+constexpr const char* kSansFamily = "Arial";
+constexpr int kDefaultPoints = 9; // "Кормить" and "Умереть" keep some room in a 57-pixel button
+
 QFont font(const Font& f) {
-    QFont qfont(QString::fromStdString(f.family), f.points);
+    const bool sans = f.family.empty() || f.family == "Sans Serif" || f.family == kSansFamily;
+    QFont qfont(sans ? QString(kSansFamily) : QString::fromStdString(f.family), f.points);
     qfont.setBold(f.bold);
-    if (f.family == "Sans Serif" || f.family.empty())
-        qfont.setStyleHint(QFont::SansSerif);
-    else
-        qfont.setStyleHint(QFont::Serif);
+    qfont.setStyleHint(sans ? QFont::SansSerif : QFont::Serif);
     return qfont;
+}
+
+QFont defaultFont() { return font(Font{{}, kDefaultPoints, false}); }
+
+// The outer rectangle, frame included. The window's own margins are asked afresh, since a window
+// manager frames a window some time after it was first shown.
+QRect outer(const QWidget* w) {
+    if (const QWindow* window = w->windowHandle(); window && w->isVisible())
+        return window->frameGeometry();
+    return w->frameGeometry();
+}
+
+// On X11 a window manager, if there is one, frames and places a new window on its own time: its
+// frame is known once the window is on the screen. Elsewhere the window stands where it is shown.
+bool framedLater(const QWidget* w) {
+    return QGuiApplication::platformName() == QLatin1String("xcb") && w->windowHandle() &&
+           !w->windowHandle()->isExposed();
+}
+
+// Moves a window so that its frame's top-left corner lands on a point of the screen.
+void moveFrame(QWidget* w, QPoint frameAt) {
+    const QMargins margins = w->windowHandle() ? w->windowHandle()->frameMargins() : QMargins();
+    w->setGeometry(QRect(frameAt + QPoint(margins.left(), margins.top()), w->size()));
 }
 
 template <class T>
@@ -86,6 +119,7 @@ Window::Window(Host& host, WindowLayout layout) : host_(host), layout_(std::move
 Window::~Window() { host_.unregisterWindow(this); }
 
 void Window::build() {
+    detail::describeToScreenReaders();
     auto built = std::make_unique<detail::Built>();
     built->widget.reset(new detail::WindowWidget(*this));
     QWidget* w = built->widget.get();
@@ -118,6 +152,11 @@ void Window::build() {
             else
                 image->show(Picture(), c.stretch, c.border);
             built->images[name] = std::move(control);
+            if (c.tabIndex >= 0) {
+                image->setFocusPolicy(Qt::TabFocus);
+                tabOrder.emplace_back(c.tabIndex, image);
+                built->focusable[name] = image;
+            }
             made = image;
             break;
         }
@@ -125,9 +164,8 @@ void Window::build() {
             auto* button = new detail::ButtonWidget(w);
             button->setText(QString::fromStdString(c.text));
             if (!c.picture.empty()) {
-                const QPixmap& pixmap = layoutPicture(c.picture).data()->pixmap;
-                button->setIcon(QIcon(pixmap));
-                button->setIconSize(pixmap.size());
+                const Picture picture = layoutPicture(c.picture); // held while its pixels are used
+                button->setPicture(picture.data()->pixmap);
             }
             button->setGeometry(px(c.place.left), px(c.place.top), px(c.place.width), px(c.place.height));
             button->setEnabled(c.enabled);
@@ -179,8 +217,12 @@ void Window::build() {
             made->setObjectName(QString::fromStdString(c.name));
             if (c.font)
                 made->setFont(font(*c.font));
+            else if (c.kind == Kind::Button || c.kind == Kind::Label)
+                made->setFont(defaultFont());
             if (!c.tooltip.empty())
                 made->setToolTip(QString::fromStdString(c.tooltip));
+            if (!c.spokenName.empty())
+                made->setAccessibleName(QString::fromStdString(c.spokenName));
         }
     }
 
@@ -252,17 +294,27 @@ void Window::show() {
     w->show();
     if (first) {
         // A position set before the first showing is applied once the window system has placed
-        // the window, so the coordinate that was not set stays where the window system put it.
-        if (built_->pendingLeft || built_->pendingTop) {
-            const QRect frame = w->frameGeometry();
-            w->move(built_->pendingLeft ? px(*built_->pendingLeft) : frame.x(),
-                    built_->pendingTop ? px(*built_->pendingTop) : frame.y());
-            built_->pendingLeft.reset();
-            built_->pendingTop.reset();
-        }
+        // the window, frame included, so the coordinate that was not set stays where the window
+        // system put it.
+        if (!built_->pendingLeft && !built_->pendingTop)
+            built_->placed = true;
+        else if (framedLater(w))
+            built_->placing = std::make_unique<detail::FirstExposure>(w->windowHandle(), [this] { place(); });
+        else
+            place();
         if (built_->firstInTabOrder)
             built_->firstInTabOrder->setFocus(Qt::TabFocusReason);
     }
+}
+
+void Window::place() {
+    QWidget* w = built_->widget.get();
+    const QRect frame = outer(w);
+    moveFrame(w, QPoint(built_->pendingLeft ? px(*built_->pendingLeft) : frame.x(),
+                        built_->pendingTop ? px(*built_->pendingTop) : frame.y()));
+    built_->pendingLeft.reset();
+    built_->pendingTop.reset();
+    built_->placed = true;
 }
 
 void Window::hide() {
@@ -275,40 +327,40 @@ bool Window::visible() const { return built_ && built_->widget->isVisible(); }
 Twips Window::left() const {
     if (built_ && built_->pendingLeft)
         return *built_->pendingLeft;
-    return built_ ? static_cast<Twips>(built_->widget->frameGeometry().x()) * kTwipsPerPixel : 0;
+    return built_ ? static_cast<Twips>(outer(built_->widget.get()).x()) * kTwipsPerPixel : 0;
 }
 Twips Window::top() const {
     if (built_ && built_->pendingTop)
         return *built_->pendingTop;
-    return built_ ? static_cast<Twips>(built_->widget->frameGeometry().y()) * kTwipsPerPixel : 0;
+    return built_ ? static_cast<Twips>(outer(built_->widget.get()).y()) * kTwipsPerPixel : 0;
 }
 Twips Window::width() const {
-    return built_ ? static_cast<Twips>(built_->widget->frameGeometry().width()) * kTwipsPerPixel : 0;
+    return built_ ? static_cast<Twips>(outer(built_->widget.get()).width()) * kTwipsPerPixel : 0;
 }
 Twips Window::height() const {
-    return built_ ? static_cast<Twips>(built_->widget->frameGeometry().height()) * kTwipsPerPixel : 0;
+    return built_ ? static_cast<Twips>(outer(built_->widget.get()).height()) * kTwipsPerPixel : 0;
 }
 
 void Window::setLeft(Twips left) {
     if (!built_)
         return;
-    if (!built_->everShown) {
+    if (!built_->placed) {
         built_->pendingLeft = left;
         return;
     }
     QWidget* w = built_->widget.get();
-    w->move(px(left), w->frameGeometry().y());
+    moveFrame(w, QPoint(px(left), outer(w).y()));
 }
 
 void Window::setTop(Twips top) {
     if (!built_)
         return;
-    if (!built_->everShown) {
+    if (!built_->placed) {
         built_->pendingTop = top;
         return;
     }
     QWidget* w = built_->widget.get();
-    w->move(w->frameGeometry().x(), px(top));
+    moveFrame(w, QPoint(outer(w).x(), px(top)));
 }
 
 std::string Window::focusedControl() const {

@@ -76,6 +76,7 @@ public:
 
 private:
     void build();
+    void place();
     void unload();
     void bindClicks();
 

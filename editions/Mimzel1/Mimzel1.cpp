@@ -20,7 +20,7 @@ tk::WindowLayout layout() {
     };
     for (ControlRow& row : game::firstScene())
         rows.push_back(std::move(row));
-    rows.push_back(image("Image1", {3360, 840, 1095, 990}).stretched());
+    rows.push_back(image("Image1", {3360, 840, 1095, 990}).stretched().spoken("Питомец"));
     return game::editionWindow("Form1", 7215, 3120, {}, std::move(rows));
 }
 

@@ -18,11 +18,11 @@ tk::WindowLayout layout() {
         button("B_Sleep", "Спать", {1680, 2160, 1215, 495}).inFont(buttons),
         button("B_death", "Умереть", {240, 2160, 1215, 495}).inFont(buttons),
         timer("Timer1", 200, On),
-        image("Im_food", {2880, 1080, 720, 720}).hidden().stretched(), // never used
+        image("Im_food", {2880, 1080, 720, 720}).hidden().stretched().spoken("Еда"), // never used
     };
     for (ControlRow& row : game::firstScene())
         rows.push_back(std::move(row));
-    rows.push_back(image("Image1", {3720, 840, 1095, 990}).stretched());
+    rows.push_back(image("Image1", {3720, 840, 1095, 990}).stretched().spoken("Питомец"));
     return game::editionWindow("Mimzel1", 7215, 3120, {}, std::move(rows));
 }
 
@@ -39,7 +39,7 @@ public:
 std::unique_ptr<tk::Program> makeMimzel2(tk::Host& host) {
     game::Rules r = game::earlierRules("BGSD");
     r.buttonsOnlySetState = true;
-    return std::make_unique<Mimzel2>(host, game::Edition{layout(), r});
+    return std::make_unique<Mimzel2>(host, game::Edition{"Mimzel2", layout(), r});
 }
 
 } // namespace editions

@@ -14,18 +14,18 @@ tk::WindowLayout layout() {
     const Font buttons{"Sans Serif", 12, false};
     return game::editionWindow("Form1", 7215, 3375, Point{45, 345}, {
         button("Command1", "Выход", {5880, 2640, 1095, 375}),
-        pictureButton("B_eat", "btn_pot.bmp", {2400, 2520, 615, 615}),
-        pictureButton("B_Go", "btn_stand.bmp", {1680, 2520, 615, 615}).inFont(buttons),
-        pictureButton("B_Sleep", "btn_sleep.bmp", {960, 2520, 615, 615}).inFont(buttons),
-        pictureButton("B_death", "btn_dead.bmp", {240, 2520, 615, 615}).inFont(buttons),
+        pictureButton("B_eat", "btn_pot.bmp", {2400, 2520, 615, 615}).spoken("Кормить"),
+        pictureButton("B_Go", "btn_stand.bmp", {1680, 2520, 615, 615}).inFont(buttons).spoken("Ходить"),
+        pictureButton("B_Sleep", "btn_sleep.bmp", {960, 2520, 615, 615}).inFont(buttons).spoken("Спать"),
+        pictureButton("B_death", "btn_dead.bmp", {240, 2520, 615, 615}).inFont(buttons).spoken("Умереть"),
         timer("Timer1", 200, On),
         // Above the window: nothing ever moves or shows it.
-        image("I4", {3480, -600, 480, 480}).pictured("clock.ico"),
-        image("Im_food", {2760, 1560, 480, 480}).hidden().stretched(),
-        image("Image3", {0, 480, 1335, 1470}).stretched().pictured("fir.ico"),
-        image("Image2", {5880, 600, 1215, 1470}).stretched().pictured("fir.ico"),
-        line("Line1", {6960, 2160}, {120, 2160}),
-        image("Image1", {3840, 1560, 480, 480}).pictured("egg.bmp"),
+        image("I4", {3480, -600, 480, 480}).pictured("clock.ico").spoken("Часы"),
+        image("Im_food", {2760, 1560, 480, 480}).hidden().stretched().spoken("Еда"),
+        image("Image3", {0, 480, 1335, 1470}).stretched().pictured("fir.ico").spoken("Левая ёлка"),
+        image("Image2", {5880, 600, 1215, 1470}).stretched().pictured("fir.ico").spoken("Правая ёлка"),
+        line("Line1", {6960, 2160}, {120, 2160}).spoken("Земля"),
+        image("Image1", {3840, 1560, 480, 480}).pictured("egg.bmp").spoken("Питомец"),
     });
 }
 
@@ -38,7 +38,7 @@ std::unique_ptr<tk::Program> makeMimzel34(tk::Host& host) {
     r.buttonsOnlySetState = true;
     r.eatShowsFoodEveryTick = true;
     r.onlyFood = "K";
-    return std::make_unique<game::Form1>(host, game::Edition{layout(), r});
+    return std::make_unique<game::Form1>(host, game::Edition{"Mimzel34", layout(), r});
 }
 
 } // namespace editions

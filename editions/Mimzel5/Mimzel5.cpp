@@ -17,11 +17,11 @@ tk::WindowLayout layout() {
         button("B_Sleep", "Спать", {1320, 2280, 975, 375}),
         button("B_food", "Кормить", {240, 2280, 975, 375}),
         timer("Timer1", 200, On),
-        image("Im_food", {2880, 1080, 720, 720}).hidden().stretched(),
+        image("Im_food", {2880, 1080, 720, 720}).hidden().stretched().spoken("Еда"),
     };
     for (ControlRow& row : game::firstScene())
         rows.push_back(std::move(row));
-    rows.push_back(image("Image1", {3720, 840, 1095, 990}).stretched().pictured("egg.bmp"));
+    rows.push_back(image("Image1", {3720, 840, 1095, 990}).stretched().pictured("egg.bmp").spoken("Питомец"));
     return game::editionWindow("Form1", 7215, 3120, {}, std::move(rows));
 }
 
@@ -32,7 +32,7 @@ std::unique_ptr<tk::Program> makeMimzel5(tk::Host& host) {
     r.goButtonOnlyWalks = true; // there is no sky yet
     r.foodWindow = game::FoodWindowPlace::Never;
     r.eatShowsFoodEveryTick = true;
-    return std::make_unique<game::Form1>(host, game::Edition{layout(), r});
+    return std::make_unique<game::Form1>(host, game::Edition{"Mimzel5", layout(), r});
 }
 
 } // namespace editions

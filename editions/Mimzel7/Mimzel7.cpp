@@ -29,6 +29,7 @@ public:
 
 std::unique_ptr<tk::Program> makeMimzel7WithIcons(tk::Host& host, std::string iconFolder) {
     game::Edition e = game::mimzel10();
+    e.name = "Mimzel7";
     e.form1.without({"Slider1", "Slider2", "Label1", "Label2", "Timer5", "Timer4", "B_med", "ImageList1", "I5", "I6",
                      "Image4", "Image5", "Image6", "Shape1"});
     e.form1.clientWidth = 7485;
@@ -36,7 +37,7 @@ std::unique_ptr<tk::Program> makeMimzel7WithIcons(tk::Host& host, std::string ic
     e.form1.row("Command1").at({6240, 6000, 855, 375});
     e.form1.row("Im_sun").at({3840, 120, 960, 960}).stretched();
     e.form1.row("Im_food").at({3000, 5160, 600, 600});
-    e.rules.dispatchOrder = "BGESDP";
+    e.rules.states = "BGESDP";
     e.rules.vitals = false;
     e.rules.arrowKeys = false;
     e.rules.skyIconFolder = std::move(iconFolder);

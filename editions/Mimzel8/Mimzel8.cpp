@@ -9,6 +9,7 @@ namespace editions {
 
 std::unique_ptr<tk::Program> makeMimzel8(tk::Host& host) {
     game::Edition e = game::mimzel10();
+    e.name = "Mimzel8";
     e.form1.without({"Slider1", "Slider2", "Label1", "Label2", "Timer5", "Timer4", "B_med", "ImageList1"});
     e.form1.clientWidth = 7485;
     e.form1.clientHeight = 6990;
@@ -17,7 +18,7 @@ std::unique_ptr<tk::Program> makeMimzel8(tk::Host& host) {
     e.form1.row("Image5").at({6120, 3240, 480, 480});
     e.form1.row("Image6").at({6720, 3240, 480, 480});
     e.form1.row("Shape1").at({5400, 3120, 1935, 735});
-    e.rules.dispatchOrder = "BGESDP";
+    e.rules.states = "BGESDP";
     e.rules.vitals = false;
     e.rules.foodWindow = game::FoodWindowPlace::Below;
     e.rules.robotMeeting = game::RobotMeeting::RightEdgeTurns;

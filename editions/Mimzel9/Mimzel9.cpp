@@ -7,14 +7,29 @@
 
 namespace editions {
 
+namespace {
+
+class Mimzel9 : public game::Form1 {
+public:
+    using Form1::Form1;
+
+    // "Лечить" also starts a main tick that a falling object has stopped.
+    void B_med_Click() override {
+        Timer1->setEnabled(true);
+        Form1::B_med_Click();
+    }
+};
+
+} // namespace
+
 std::unique_ptr<tk::Program> makeMimzel9(tk::Host& host) {
     game::Edition e = game::mimzel10();
+    e.name = "Mimzel9";
     e.form1.without({"Slider1", "Slider2", "Label1", "Label2", "Timer5"});
-    e.rules.dispatchOrder = "BGESDPMF";
+    e.rules.states = "BGESDPMF";
     e.rules.vitals = false;
     e.rules.foodWindow = game::FoodWindowPlace::Below;
-    e.rules.medEnablesTimer1 = true;
-    return std::make_unique<game::Form1>(host, std::move(e));
+    return std::make_unique<Mimzel9>(host, std::move(e));
 }
 
 } // namespace editions

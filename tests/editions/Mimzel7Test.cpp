@@ -1,18 +1,15 @@
-// Mimzel7's own rules: no arrow keys; a game of the clock alone that disables no button; a
-// "Ходить" that only hides the clock, which falls on and can still knock the pet out; and a sun
-// and moon read from the icon folder, whose absence ends the program at the first of them.
+// Mimzel7's own handlers and its icon folder: an "Играть" that shows the clock again, a "Ходить"
+// that only hides the clock, which falls on and can still knock the pet out; and a sun and moon
+// read from the icon folder, whose absence ends the program at the first of them.
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QWidget>
 
 #include "editions/Mimzel7/Mimzel7.h"
-#include "support/Checks.h"
 #include "support/Fixture.h"
 
 using testing::Fixture;
-using testing::twipsOf;
 
 namespace {
 
@@ -39,61 +36,6 @@ class Mimzel7Test : public QObject {
     Q_OBJECT
 
 private slots:
-    void layout_data() {
-        QTest::addColumn<QString>("control");
-        QTest::addColumn<QRect>("twips");
-        QTest::newRow("Выход") << "Command1" << QRect(6240, 6000, 855, 375);
-        QTest::newRow("stretched sun") << "Im_sun" << QRect(3840, 120, 960, 960);
-        QTest::newRow("food") << "Im_food" << QRect(3000, 5160, 600, 600);
-        QTest::newRow("clock") << "I4" << QRect(3480, -600, 480, 480);
-    }
-    void layout() {
-        QFETCH(QString, control);
-        QFETCH(QRect, twips);
-        Fixture f{"Mimzel7"};
-        f.start();
-        const tk::Image* image = f.window().findImage(control.toStdString());
-        QWidget* widget = f.window().widget()->findChild<QWidget*>(control);
-        QVERIFY(widget);
-        QCOMPARE(twipsOf(widget), twips);
-        if (image)
-            QCOMPARE(image->visible(), control != "Im_food");
-        QCOMPARE(f.window().widget()->size(), QSize(7485 / 15, 6990 / 15));
-    }
-
-    void controlsItLacks() {
-        Fixture f{"Mimzel7"};
-        f.start();
-        for (const char* name : {"I5", "I6", "Image4", "Image5", "Image6", "Shape1", "B_med", "Slider1", "Slider2",
-                                 "Label1", "Label2"})
-            QVERIFY2(!f.window().widget()->findChild<QWidget*>(name), name);
-        for (const char* name : {"Timer4", "Timer5"})
-            QVERIFY2(!f.window().findTimer(name), name);
-        QVERIFY(!f.window().findImageList("ImageList1"));
-    }
-
-    // With no control holding the focus a key reaches the window; Mimzel7 has no handler for it.
-    void arrowKeysIgnored_data() {
-        QTest::addColumn<QString>("edition");
-        QTest::addColumn<int>("key");
-        QTest::addColumn<int>("stepAfter");
-        QTest::newRow("right arrow") << "Mimzel7" << int(Qt::Key_Right) << -100;
-        QTest::newRow("the same press steers Mimzel8") << "Mimzel8" << int(Qt::Key_Right) << 100;
-    }
-    void arrowKeysIgnored() {
-        QFETCH(QString, edition);
-        QFETCH(int, key);
-        QFETCH(int, stepAfter);
-        Fixture f{edition.toStdString()};
-        f.start();
-        f.advance(5000);
-        f.window().widget()->setFocus();
-        QVERIFY(f.window().focusedControl().empty());
-        QCOMPARE(f.game().Step, -100);
-        f.press(key);
-        QCOMPARE(f.game().Step, stepAfter);
-    }
-
     void playShowsClockAndDisablesNothing() {
         Fixture f{"Mimzel7"};
         f.start();

@@ -1,25 +1,34 @@
 // Death and revival: "Умереть" only sets "D", whose ticks show d1 at the rhythm the pet had,
 // standing where it died; a click on the pet in any state shows d2, sets "G" with a running
-// 200 ms main tick and keeps every counter.
+// 200 ms main tick and keeps every counter, in the editions that revive it.
 #include <QTest>
 
 #include "support/Checks.h"
 #include "support/Fixture.h"
+#include "support/Scenes.h"
 
 using testing::Fixture;
 using testing::dueOf;
 using testing::isWalkingPicture;
-using testing::mainTickStoppedRows;
+using testing::Scene;
+using testing::bringTo;
+using testing::nameOf;
 using testing::qs;
-using testing::walkThenStopMainTick;
 
 class DeathTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // Dead while walking: d1 from the next tick, loaded again every 200 ms, and no step more.
+    // Dead while walking: d1 from the next tick, loaded again every 200 ms, and no step more. The
+    // oldest editions die the same way.
+    void dyingWhileWalking_data() {
+        QTest::addColumn<QString>("edition");
+        for (const char* edition : {"Mimzel10", "Mimzel34", "Mimzel2"})
+            QTest::newRow(edition) << edition;
+    }
     void dyingWhileWalking() {
-        Fixture f{"Mimzel10"};
+        QFETCH(QString, edition);
+        Fixture f{edition.toStdString()};
         f.start();
         f.advance(4500);
         auto& g = f.game();
@@ -45,38 +54,25 @@ private slots:
 
     // A real click on the pet, whatever it was doing.
     void clickOnPet_data() {
+        QTest::addColumn<QString>("edition");
+        QTest::addColumn<Scene>("scene");
         QTest::addColumn<QString>("state");
         QTest::addColumn<QString>("picture");
-        QTest::newRow("asleep") << "S" << "ss1.bmp";
-        QTest::newRow("eating at frame 3") << "E" << "e1.bmp";
-        QTest::newRow("taking medicine") << "M" << "m2.bmp";
-        QTest::newRow("begging") << "W" << "W2.bmp";
-        QTest::newRow("dead") << "D" << "d1.bmp";
+        QTest::newRow("asleep") << "Mimzel10" << Scene::sleeping << "S" << "ss1.bmp";
+        QTest::newRow("eating at frame 3") << "Mimzel10" << Scene::eating << "E" << "e1.bmp";
+        QTest::newRow("taking medicine") << "Mimzel10" << Scene::medicine << "M" << "m2.bmp";
+        QTest::newRow("begging") << "Mimzel10" << Scene::begging << "W" << "W2.bmp";
+        QTest::newRow("dead") << "Mimzel10" << Scene::dead << "D" << "d1.bmp";
+        QTest::newRow("Mimzel34: dead") << "Mimzel34" << Scene::dead << "D" << "d1.bmp";
     }
     void clickOnPet() {
+        QFETCH(QString, edition);
+        QFETCH(Scene, scene);
         QFETCH(QString, state);
         QFETCH(QString, picture);
-        Fixture f{"Mimzel10"};
-        f.start();
-        f.advance(4500);
+        Fixture f{edition.toStdString()};
+        QVERIFY(bringTo(f, scene));
         auto& g = f.game();
-        if (state == "S") {
-            f.click("B_Sleep");
-            f.advance(1000);
-        } else if (state == "E") {
-            f.click("B_food");
-            f.clickFood("Image1");
-            f.advance(3000);
-        } else if (state == "M") {
-            f.click("B_med");
-            f.advance(1400);
-        } else if (state == "W") {
-            g.Satiety = 25;
-            f.advance(900); // begs from the vitals tick at 5 s, three plea ticks by 5.4 s
-        } else {
-            f.click("B_death");
-            f.advance(400);
-        }
         QCOMPARE(qs(g.State), state);
         QCOMPARE(qs(f.petPicture()), picture);
         const int frame = g.Frame, medFrame = g.MedFrame, pleaFrame = g.PleaFrame, walkFrame = g.WalkFrame;
@@ -100,13 +96,51 @@ private slots:
         QCOMPARE(g.Image1->left(), left + static_cast<float>(g.Step));
     }
 
+    // Where the pet cannot be revived a click on it changes nothing: not the state, the picture
+    // or the main tick's countdown, and a dead pet stays dead.
+    void clickOnPetWithoutRevival_data() {
+        QTest::addColumn<QString>("edition");
+        QTest::addColumn<Scene>("scene");
+        QTest::newRow("Mimzel6: walking") << "Mimzel6" << Scene::walking;
+        QTest::newRow("Mimzel6: asleep") << "Mimzel6" << Scene::sleeping;
+        QTest::newRow("Mimzel5: asleep") << "Mimzel5" << Scene::sleeping;
+        QTest::newRow("Mimzel5: eating") << "Mimzel5" << Scene::eating;
+        QTest::newRow("Mimzel2: dead") << "Mimzel2" << Scene::dead;
+    }
+    void clickOnPetWithoutRevival() {
+        QFETCH(QString, edition);
+        QFETCH(Scene, scene);
+        Fixture f{edition.toStdString()};
+        QVERIFY(bringTo(f, scene));
+        f.advance(100);
+        auto& g = f.game();
+        const std::string state = g.State;
+        const std::string picture = f.petPicture();
+        const long long due = dueOf(f, g.Timer1);
+        f.click("Image1");
+        QCOMPARE(g.State, state);
+        QCOMPARE(f.petPicture(), picture);
+        QCOMPARE(dueOf(f, g.Timer1), due);
+        if (scene != Scene::dead)
+            return;
+        const float left = g.Image1->left();
+        f.advance(60000);
+        QCOMPARE(g.State, std::string("D"));
+        QCOMPARE(f.petPicture(), std::string("d1.bmp"));
+        QCOMPARE(g.Image1->left(), left);
+    }
+
     // The click starts a stopped main tick again; the falling objects of a game stay where the
     // hit stopped them.
-    void clickRestartsStoppedMainTick_data() { mainTickStoppedRows(); }
+    void clickRestartsStoppedMainTick_data() {
+        QTest::addColumn<Scene>("scene");
+        for (Scene scene : {Scene::mainTickStopped, Scene::knockedOut})
+            QTest::newRow(nameOf(scene)) << scene;
+    }
     void clickRestartsStoppedMainTick() {
-        QFETCH(bool, inGame);
+        QFETCH(Scene, scene);
         Fixture f{"Mimzel10"};
-        QVERIFY(walkThenStopMainTick(f, inGame));
+        QVERIFY(bringTo(f, scene));
         auto& g = f.game();
         const float fallen[] = {g.I4->top(), g.I5->top(), g.I6->top()};
         const float left = g.Image1->left();

@@ -1,7 +1,7 @@
 // The tick dispatcher: each tick of the main timer runs the one handler of the current state;
 // "B" and "G" set 1000 and 200 ms before it, every other state keeps whatever interval was set
 // (unless its own handler sets one); a state code it does not know, or a stopped main timer,
-// runs nothing.
+// runs nothing. Each edition knows only the codes of what it has.
 #include <QTest>
 
 #include "support/Checks.h"
@@ -79,27 +79,48 @@ private slots:
         QCOMPARE(g.Timer1->intervalMs(), secondIntervalMs);
     }
 
+    // Codes the game does not have, and codes of Mimzel10 that an earlier edition does not know.
     void unknownStateRunsNothing_data() {
+        QTest::addColumn<QString>("edition");
         QTest::addColumn<QString>("state");
-        QTest::newRow("another letter") << "X";
-        QTest::newRow("empty") << "";
-        QTest::newRow("lower case") << "g";
-        QTest::newRow("two letters") << "GB";
-        QTest::newRow("with a space") << "B ";
+        QTest::newRow("another letter") << "Mimzel10" << "X";
+        QTest::newRow("empty") << "Mimzel10" << "";
+        QTest::newRow("lower case") << "Mimzel10" << "g";
+        QTest::newRow("two letters") << "Mimzel10" << "GB";
+        QTest::newRow("with a space") << "Mimzel10" << "B ";
+        QTest::newRow("Mimzel9: no plea") << "Mimzel9" << "W";
+        for (const char* edition : {"Mimzel8", "Mimzel7"}) {
+            QTest::newRow(qPrintable(QString(edition) + ": no medicine")) << edition << "M";
+            QTest::newRow(qPrintable(QString(edition) + ": no visit")) << edition << "F";
+            QTest::newRow(qPrintable(QString(edition) + ": no plea")) << edition << "W";
+        }
+        for (const char* edition : {"Mimzel6", "Mimzel5"}) {
+            QTest::newRow(qPrintable(QString(edition) + ": no death")) << edition << "D";
+            QTest::newRow(qPrintable(QString(edition) + ": no game")) << edition << "P";
+            QTest::newRow(qPrintable(QString(edition) + ": no medicine")) << edition << "M";
+        }
+        QTest::newRow("Mimzel34: no game") << "Mimzel34" << "P";
+        QTest::newRow("Mimzel34: no visit") << "Mimzel34" << "F";
+        QTest::newRow("Mimzel2: no eating") << "Mimzel2" << "E";
+        QTest::newRow("Mimzel2: no game") << "Mimzel2" << "P";
     }
     void unknownStateRunsNothing() {
+        QFETCH(QString, edition);
         QFETCH(QString, state);
-        Fixture f{"Mimzel10"};
+        Fixture f{edition.toStdString()};
         f.start();
         auto& g = f.game();
+        const std::string picture = f.petPicture();
+        const float left = g.Image1->left();
+        g.FoodKind = "K";
         g.State = state.toStdString();
         g.Timer1->setIntervalMs(kOtherMs);
         f.advance(3 * kOtherMs);
         QCOMPARE(qs(g.State), state);
         QCOMPARE(g.Timer1->intervalMs(), kOtherMs);
         QVERIFY(g.Timer1->enabled());
-        QCOMPARE(f.petPicture(), std::string("egg.bmp"));
-        QCOMPARE(g.Image1->left(), 3840.0f);
+        QCOMPARE(f.petPicture(), picture);
+        QCOMPARE(g.Image1->left(), left);
         QCOMPARE(g.Frame, 0);
         QCOMPARE(g.WalkFrame, 0);
         QCOMPARE(g.MedFrame, 0);

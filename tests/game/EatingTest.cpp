@@ -2,11 +2,13 @@
 // against the pet's left edge by the width it had before the tick, and the pot and the dessert end
 // at frame 9, the bottle at 10; the count is never reset at the start, so a run takes over
 // whatever count it finds, and only the vitals clock's exhaustion, not its hunger, cuts it short.
+// Mimzel5 and Mimzel34 show the food on every eating tick; Mimzel34 eats only the pot.
 #include <QStringList>
 #include <QTest>
 
 #include "support/Checks.h"
 #include "support/Fixture.h"
+#include "support/Scenes.h"
 
 using testing::Fixture;
 using testing::dueOf;
@@ -15,6 +17,8 @@ using testing::nextMainTick;
 using testing::nextVitalsTick;
 using testing::petPicture;
 using testing::qs;
+using testing::Scene;
+using testing::bringTo;
 
 namespace {
 
@@ -73,29 +77,35 @@ private slots:
 
     // The food's and the pet's picture after each frame, up to the end tick.
     void picturesPerFrame_data() {
-        QTest::addColumn<QString>("image");
+        QTest::addColumn<QString>("edition");
+        QTest::addColumn<QString>("image"); // empty: the pot button of the one-food edition
         QTest::addColumn<QStringList>("foods");
         QTest::addColumn<QStringList>("pets");
         const QStringList eating = {"e1", "e2", "e1", "e2", "e1", "e2", "e1", "e1", "e1"};
-        QTest::newRow("pot") << "Image1"
-                             << QStringList{"fk_1", "fk_1", "fk_2", "fk_2", "fk_3", "fk_3", "fk_4", "fk_4", "fk_4"}
-                             << eating;
-        QTest::newRow("dessert") << "Image2"
+        const QStringList pot = {"fk_1", "fk_1", "fk_2", "fk_2", "fk_3", "fk_3", "fk_4", "fk_4", "fk_4"};
+        QTest::newRow("pot") << "Mimzel10" << "Image1" << pot << eating;
+        QTest::newRow("dessert") << "Mimzel10" << "Image2"
                                  << QStringList{"fc_1", "fc_1", "fc_2", "fc_2", "fc_3", "fc_3", "fc_4", "fc_4", "fc_4"}
                                  << eating;
         QTest::newRow("bottle")
-            << "Image3" << QStringList{"fb_1", "fb_1", "fb_2", "fb_2", "fb_3", "fb_3", "fb_4", "fb_4", "fb_4", "fb_4"}
+            << "Mimzel10" << "Image3"
+            << QStringList{"fb_1", "fb_1", "fb_2", "fb_2", "fb_3", "fb_3", "fb_4", "fb_4", "fb_4", "fb_4"}
             << QStringList{"e1", "br1", "br2", "br1", "br2", "br1", "br2", "br2", "br2", "br2"};
+        QTest::newRow("Mimzel34: its one food, the pot") << "Mimzel34" << "" << pot << eating;
     }
     void picturesPerFrame() {
+        QFETCH(QString, edition);
         QFETCH(QString, image);
         QFETCH(QStringList, foods);
         QFETCH(QStringList, pets);
-        Fixture f{"Mimzel10"};
+        Fixture f{edition.toStdString()};
         f.start();
         f.advance(4500);
         auto& g = f.game();
-        choose(f, image);
+        if (image.isEmpty())
+            f.click("B_eat");
+        else
+            choose(f, image);
         QVERIFY(!g.Im_food->visible());
         for (int frame = 1; frame <= foods.size(); ++frame) {
             nextMainTick(f);
@@ -106,6 +116,65 @@ private slots:
             QVERIFY2(g.Im_food->visible() != last, qPrintable(at));
             QVERIFY2(qs(g.State) == (last ? "G" : "E"), qPrintable(at + ": state " + qs(g.State)));
         }
+    }
+
+    // Where the food image is stretched it keeps its width, so the food's left is always the pet's
+    // left minus that width. Mimzel5 and Mimzel34 show the food on every eating tick, also in a
+    // run that starts past frame 1 (a meal chosen while the egg cracks); Mimzel34's pot button
+    // only sets the state, so its first tick comes on the rhythm in force, and the rest a second
+    // apart. Every meal ends in walking 200 ms later.
+    void foodBesideThePetOnEveryTick_data() {
+        QTest::addColumn<QString>("edition");
+        QTest::addColumn<int>("chooseAtMs");
+        QTest::addColumn<QString>("food"); // empty: the pot button
+        QTest::addColumn<int>("firstFrame");
+        QTest::addColumn<int>("lastFrame");
+        QTest::addColumn<float>("foodWidth");
+        QTest::newRow("Mimzel5: pot while the egg cracks (frame 2 left)") << "Mimzel5" << 1200 << "Image1" << 3 << 9 << 720.f;
+        QTest::newRow("Mimzel5: bottle while the egg opens (frame 3 left)") << "Mimzel5" << 2200 << "Image3" << 4 << 10 << 720.f;
+        QTest::newRow("Mimzel5: dessert while walking") << "Mimzel5" << 5000 << "Image2" << 1 << 9 << 720.f;
+        QTest::newRow("Mimzel6: pot while walking") << "Mimzel6" << 5000 << "Image1" << 1 << 9 << 720.f;
+        QTest::newRow("Mimzel34: pot button while walking") << "Mimzel34" << 4401 << "" << 1 << 9 << 480.f;
+    }
+    void foodBesideThePetOnEveryTick() {
+        QFETCH(QString, edition);
+        QFETCH(int, chooseAtMs);
+        QFETCH(QString, food);
+        QFETCH(int, firstFrame);
+        QFETCH(int, lastFrame);
+        QFETCH(float, foodWidth);
+        Fixture f{edition.toStdString()};
+        f.start();
+        f.advance(chooseAtMs);
+        auto& g = f.game();
+        const long long due = dueOf(f, g.Timer1);
+        if (food.isEmpty())
+            f.click("B_eat");
+        else
+            choose(f, food);
+        QCOMPARE(dueOf(f, g.Timer1), food.isEmpty() ? due : f.nowMs() + 1000);
+        QCOMPARE(g.Frame, firstFrame - 1);
+        QVERIFY(!g.Im_food->visible());
+        const float petLeft = g.Image1->left();
+        for (int frame = firstFrame; frame < lastFrame; ++frame) {
+            nextMainTick(f);
+            QCOMPARE(qs(g.State), QString("E"));
+            QCOMPARE(g.Frame, frame);
+            QVERIFY(g.Im_food->visible());
+            QCOMPARE(g.Im_food->left(), petLeft - foodWidth);
+            QCOMPARE(g.Im_food->width(), foodWidth);
+            QCOMPARE(g.Image1->left(), petLeft);
+            QCOMPARE(dueOf(f, g.Timer1), f.nowMs() + 1000);
+        }
+        nextMainTick(f);
+        QCOMPARE(qs(g.State), QString("G"));
+        QCOMPARE(g.Frame, 0);
+        QVERIFY(!g.Im_food->visible());
+        QCOMPARE(g.Im_food->left(), petLeft - foodWidth);
+        QCOMPARE(g.Timer1->intervalMs(), 200);
+        f.advance(200);
+        QCOMPARE(g.Image1->left(), petLeft + float(g.Step));
+        QVERIFY(isWalkingPicture(f.petPicture()));
     }
 
     // The food's right edge meets the pet's left edge, by the width the food image had before the
@@ -139,47 +208,24 @@ private slots:
     // frame 1 the food is not shown, unless an earlier cut-short run left it shown; the run still
     // ends at frame 9.
     void runFromLeftoverFrame_data() {
-        QTest::addColumn<QString>("before");
+        QTest::addColumn<Scene>("scene");
         QTest::addColumn<int>("firstFrame");
         QTest::addColumn<QString>("firstPet");
         QTest::addColumn<QString>("firstFood"); // empty: the food image has no picture
         QTest::addColumn<bool>("foodShown");
-        QTest::newRow("chosen during hatching") << "hatching" << 3 << "e1.bmp" << "fc_2.bmp" << false;
-        QTest::newRow("chosen after a sleep tick left 1") << "sleep" << 2 << "e2.bmp" << "" << false;
-        QTest::newRow("chosen after a meal cut at frame 5") << "meal" << 6 << "e2.bmp" << "fk_3.bmp" << true;
+        QTest::newRow("chosen during hatching") << Scene::hatching << 3 << "e1.bmp" << "fc_2.bmp" << false;
+        QTest::newRow("chosen after a sleep tick left 1") << Scene::sleeping << 2 << "e2.bmp" << "" << false;
+        QTest::newRow("chosen after a meal cut at frame 5") << Scene::mealCutShort << 6 << "e2.bmp" << "fk_3.bmp" << true;
     }
     void runFromLeftoverFrame() {
-        QFETCH(QString, before);
+        QFETCH(Scene, scene);
         QFETCH(int, firstFrame);
         QFETCH(QString, firstPet);
         QFETCH(QString, firstFood);
         QFETCH(bool, foodShown);
         Fixture f{"Mimzel10"};
-        f.start();
+        QVERIFY(bringTo(f, scene));
         auto& g = f.game();
-        if (before == "hatching") {
-            f.advance(1300); // b2 shown, Frame 2
-            QCOMPARE(qs(g.State), QString("B"));
-        } else if (before == "sleep") {
-            f.advance(4500);
-            g.Vigor = 50;
-            f.click("B_Sleep");
-            f.advance(1000);
-            QCOMPARE(f.petPicture(), std::string("ss1.bmp"));
-        } else {
-            f.advance(4500);
-            choose(f, "Image1");
-            for (int frame = 1; frame <= 5; ++frame)
-                nextMainTick(f);
-            const float foodLeft = g.Im_food->left();
-            const float petLeft = g.Image1->left();
-            f.click("Image1"); // revived: walks off, the pot stays where it stood
-            f.advance(1000);
-            QCOMPARE(qs(g.State), QString("G"));
-            QVERIFY(g.Image1->left() != petLeft);
-            QCOMPARE(g.Im_food->left(), foodLeft);
-            QVERIFY(g.Im_food->visible());
-        }
         choose(f, "Image2");
         nextMainTick(f);
         QCOMPARE(g.Frame, firstFrame);

@@ -2,15 +2,20 @@
 // 20 s limit without starting a stopped main tick; objects fall 20 twips per 10 ms and wrap to a
 // fixed-seed random left; the clock or the padlock strictly over the pet knocks it out, the
 // target beeps on every tick it is over the pet; each lives icon hatches the pet once; the game
-// ends 20 s after the first Play click.
+// ends 20 s after the first Play click. The earlier editions have a narrower band of hits, fewer
+// objects, no lives and no time limit.
 #include <QTest>
 
 #include "support/Checks.h"
 #include "support/Fixture.h"
+#include "support/Scenes.h"
 #include "toolkit/Host.h"
 
 using testing::Fixture;
 using testing::dueOf;
+using testing::Scene;
+using testing::bringTo;
+using testing::nameOf;
 using testing::state;
 
 namespace {
@@ -18,13 +23,17 @@ namespace {
 const std::vector<std::string> kGameButtons = {"Command1", "B_death", "B_Go",   "B_Sleep",
                                                "B_play",   "B_robot", "B_food", "B_med"};
 
-// Which of the eight buttons are enabled, as one word of 0 and 1.
+// Which of the eight buttons are enabled, as one word of 0 and 1, in Mimzel10's order; the
+// buttons of the edition that Mimzel10 does not have are left out.
 QString enabledButtons(Fixture& f) {
     QString word;
     for (const std::string& name : kGameButtons)
-        word += f.window().button(name).enabled() ? '1' : '0';
+        if (const tk::Button* button = f.window().findButton(name))
+            word += button->enabled() ? '1' : '0';
     return word;
 }
+QString allEnabled(Fixture& f) { return QString(enabledButtons(f).size(), '1'); }
+QString noneEnabled(Fixture& f) { return QString(enabledButtons(f).size(), '0'); }
 const QString kAllEnabled = "11111111";
 const QString kAllDisabled = "00000000";
 
@@ -108,11 +117,10 @@ private slots:
         QCOMPARE(g.I4->left(), i4Left);
         QCOMPARE(g.I5->top(), height);
         f.advance(10);
-        tk::RandomFraction fresh;
-        const float r1 = fresh.next();
-        const float r2 = fresh.next();
-        const float r3 = fresh.next();
-        QVERIFY(r1 != r2 && r2 != r3);
+        // The first fractions of the fixed seed, the same in every run.
+        const float r1 = 0.8794664144515991f;
+        const float r2 = 0.545325517654419f;
+        const float r3 = 0.3940688967704773f;
         QCOMPARE(g.I4->left(), r1 * width);
         QCOMPARE(g.I4->top(), -g.I4->height());
         QCOMPARE(g.I4->top(), -480.0f);
@@ -126,38 +134,164 @@ private slots:
         QCOMPARE(g.I4->top(), -460.0f);
     }
 
-    // The pet stands on its egg, 480 x 480 at (3840, 5160). The clock is placed so that its next
-    // fall brings it to (left, top); every comparison is strict.
-    void overlapEdges_data() {
-        QTest::addColumn<double>("left");
-        QTest::addColumn<double>("top");
-        QTest::addColumn<bool>("hit");
-        QTest::newRow("bottom on the pet's top") << 3840.0 << 4680.0 << false;
-        QTest::newRow("bottom a twip into the pet's top") << 3840.0 << 4681.0 << true;
-        QTest::newRow("top on the pet's bottom") << 3840.0 << 5640.0 << false;
-        QTest::newRow("top a twip above the pet's bottom") << 3840.0 << 5639.0 << true;
-        QTest::newRow("right edge on the pet's left") << 3360.0 << 5000.0 << false;
-        QTest::newRow("right edge a twip past the pet's left") << 3361.0 << 5000.0 << true;
-        QTest::newRow("left edge on the pet's right") << 4320.0 << 5000.0 << false;
-        QTest::newRow("left edge a twip inside the pet's right") << 4319.0 << 5000.0 << true;
-        QTest::newRow("corner on the pet's corner") << 3360.0 << 4680.0 << false;
+    // The pet stands on its egg, 480 x 480 at (3840, 5160). An object is placed so that its next
+    // fall brings its bottom edge the given depth below the pet's top, the given distance right of
+    // the pet's left; every comparison is strict. In Mimzel8 the clock and the padlock hit only
+    // with their lowest 200 twips; the target is caught anywhere over the pet.
+    void hitBand_data() {
+        QTest::addColumn<QString>("edition");
+        QTest::addColumn<QString>("object");
+        QTest::addColumn<float>("right");
+        QTest::addColumn<float>("below");
+        QTest::addColumn<bool>("hits");
+        const auto row = [](const char* name, const char* edition, const char* object, float right, float below,
+                            bool hits) { QTest::newRow(name) << edition << object << right << below << hits; };
+        row("bottom on the pet's top", "Mimzel10", "I4", 0, 0, false);
+        row("bottom a twip into the pet's top", "Mimzel10", "I4", 0, 1, true);
+        row("top on the pet's bottom", "Mimzel10", "I4", 0, 960, false);
+        row("top a twip above the pet's bottom", "Mimzel10", "I4", 0, 959, true);
+        row("right edge on the pet's left", "Mimzel10", "I4", -480, 320, false);
+        row("right edge a twip past the pet's left", "Mimzel10", "I4", -479, 320, true);
+        row("left edge on the pet's right", "Mimzel10", "I4", 480, 320, false);
+        row("left edge a twip inside the pet's right", "Mimzel10", "I4", 479, 320, true);
+        row("corner on the pet's corner", "Mimzel10", "I4", -480, 0, false);
+        row("padlock 900 in", "Mimzel10", "I5", 0, 900, true);
+        row("Mimzel9: clock 300 in, as Mimzel10", "Mimzel9", "I4", 0, 300, true);
+        row("Mimzel7: clock 300 in, as Mimzel10", "Mimzel7", "I4", 0, 300, true);
+        row("Mimzel8: clock touching the top", "Mimzel8", "I4", 0, 0, false);
+        row("Mimzel8: clock 20 in", "Mimzel8", "I4", 0, 20, true);
+        row("Mimzel8: clock 199.5 in", "Mimzel8", "I4", 0, 199.5f, true);
+        row("Mimzel8: clock 200 in", "Mimzel8", "I4", 0, 200, false);
+        row("Mimzel8: clock 300 in, still over the pet", "Mimzel8", "I4", 0, 300, false);
+        row("Mimzel8: clock 900 in, still over the pet", "Mimzel8", "I4", 0, 900, false);
+        row("Mimzel8: clock 100 in, a twip past the pet's left", "Mimzel8", "I4", -479, 100, true);
+        row("Mimzel8: clock 100 in, right edge on the pet's left", "Mimzel8", "I4", -480, 100, false);
+        row("Mimzel8: padlock 100 in", "Mimzel8", "I5", 0, 100, true);
+        row("Mimzel8: padlock 200 in", "Mimzel8", "I5", 0, 200, false);
+        row("Mimzel8: target 300 in is caught", "Mimzel8", "I6", 0, 300, true);
+        row("Mimzel8: target 900 in is caught", "Mimzel8", "I6", 0, 900, true);
+        row("Mimzel8: target's top on the pet's bottom", "Mimzel8", "I6", 0, 960, false);
     }
-    void overlapEdges() {
-        QFETCH(double, left);
-        QFETCH(double, top);
-        QFETCH(bool, hit);
-        Fixture f{"Mimzel10"};
+    void hitBand() {
+        QFETCH(QString, edition);
+        QFETCH(QString, object);
+        QFETCH(float, right);
+        QFETCH(float, below);
+        QFETCH(bool, hits);
+        Fixture f{edition.toStdString()};
         f.start();
         auto& g = f.game();
         g.Timer1->setEnabled(false); // the pet stays on its egg where the layout put it
+        QCOMPARE(QRectF(g.Image1->left(), g.Image1->top(), g.Image1->width(), g.Image1->height()),
+                 QRectF(3840, 5160, 480, 480));
         f.click("B_play");
-        g.I4->setLeft(static_cast<float>(left));
-        g.I4->setTop(static_cast<float>(top - 20));
+        tk::Image& p = f.window().image(object.toStdString());
+        p.setLeft(g.Image1->left() + right);
+        p.setTop(g.Image1->top() + below - p.height() - 20);
         f.advance(10);
-        QCOMPARE(g.I4->top(), static_cast<float>(top));
-        QCOMPARE(g.Timer3->enabled(), !hit);
-        QCOMPARE(f.petPicture(), std::string(hit ? "d2.bmp" : "egg.bmp"));
-        QCOMPARE(enabledButtons(f), hit ? kAllEnabled : kAllDisabled);
+        QCOMPARE(p.top() + p.height(), g.Image1->top() + below);
+        if (object == "I6") {
+            QCOMPARE(f.host.beeps, hits ? 1 : 0);
+            QCOMPARE(g.Timer1->intervalMs(), hits ? 50 : 200);
+            QVERIFY(g.Timer3->enabled());
+            return;
+        }
+        QCOMPARE(g.Timer3->enabled(), !hits);
+        QCOMPARE(f.petPicture(), std::string(hits ? "d2.bmp" : "egg.bmp"));
+        QCOMPARE(f.host.beeps, 0);
+        if (!g.rules().gameButtons.empty())
+            QCOMPARE(enabledButtons(f), hits ? allEnabled(f) : noneEnabled(f));
+    }
+
+    // "Играть" disables every button of Mimzel10, Mimzel9 and Mimzel8 (Mimzel7's game disables
+    // none); a hit gives them back; Mimzel10 and Mimzel9 end the game after 20 s, Mimzel8 and
+    // Mimzel7 never.
+    void buttonsAndTimeLimit_data() {
+        QTest::addColumn<QString>("edition");
+        QTest::addColumn<bool>("disables");
+        QTest::addColumn<bool>("timed");
+        QTest::newRow("Mimzel10") << "Mimzel10" << true << true;
+        QTest::newRow("Mimzel9") << "Mimzel9" << true << true;
+        QTest::newRow("Mimzel8: no time limit") << "Mimzel8" << true << false;
+        QTest::newRow("Mimzel7: disables nothing, no time limit") << "Mimzel7" << false << false;
+    }
+    void buttonsAndTimeLimit() {
+        QFETCH(QString, edition);
+        QFETCH(bool, disables);
+        QFETCH(bool, timed);
+        Fixture f{edition.toStdString()};
+        f.start();
+        f.advance(5000);
+        auto& g = f.game();
+        // The pet walks below the reach of the falling pictures, so no hit ends the game.
+        g.Image1->setTop(20000);
+        f.click("B_play");
+        QCOMPARE(state(f), QString("P"));
+        QCOMPARE(enabledButtons(f), disables ? noneEnabled(f) : allEnabled(f));
+        f.advance(19999);
+        QCOMPARE(state(f), QString("P"));
+        f.advance(1);
+        QCOMPARE(state(f), QString(timed ? "G" : "P"));
+        QCOMPARE(g.Timer3->enabled(), !timed);
+        QCOMPARE(enabledButtons(f), timed || !disables ? allEnabled(f) : noneEnabled(f));
+        if (timed)
+            return;
+        f.advance(40000);
+        QCOMPARE(state(f), QString("P"));
+        QVERIFY(g.Timer3->enabled());
+        if (!disables)
+            return;
+        f.click("B_Go"); // disabled: the game goes on
+        QCOMPARE(state(f), QString("P"));
+        g.Image1->setTop(5160);
+        g.I5->setLeft(g.Image1->left());
+        g.I5->setTop(g.Image1->top() - g.I5->height()); // 20 twips into the pet after its fall
+        f.advance(10);
+        QVERIFY(!g.Timer1->enabled());
+        QVERIFY(!g.Timer3->enabled());
+        QCOMPARE(f.petPicture(), std::string("d2.bmp"));
+        QCOMPARE(enabledButtons(f), allEnabled(f));
+        QCOMPARE(state(f), QString("P"));
+    }
+
+    // What falls in a game and the lives to hatch the pet again: the clock, the padlock and the
+    // target with three lives icons, or in Mimzel7 the clock alone and no lives.
+    void objectsAndLives_data() {
+        QTest::addColumn<QString>("edition");
+        QTest::addColumn<QStringList>("falling");
+        QTest::addColumn<int>("lives");
+        const QStringList all = {"I4", "I5", "I6"};
+        QTest::newRow("Mimzel10") << "Mimzel10" << all << 3;
+        QTest::newRow("Mimzel9") << "Mimzel9" << all << 3;
+        QTest::newRow("Mimzel8") << "Mimzel8" << all << 3;
+        QTest::newRow("Mimzel7: the clock alone") << "Mimzel7" << QStringList{"I4"} << 0;
+    }
+    void objectsAndLives() {
+        QFETCH(QString, edition);
+        QFETCH(QStringList, falling);
+        QFETCH(int, lives);
+        Fixture f{edition.toStdString()};
+        f.start();
+        f.advance(5000);
+        auto& g = f.game();
+        std::vector<float> tops;
+        for (tk::Image* object : {g.I4, g.I5, g.I6})
+            tops.push_back(object ? object->top() : 0);
+        f.click("B_play");
+        f.advance(10);
+        QStringList fell;
+        int i = 0;
+        for (const char* name : {"I4", "I5", "I6"}) {
+            const tk::Image* object = f.window().findImage(name);
+            if (object && object->top() == tops[i] + 20)
+                fell << name;
+            ++i;
+        }
+        QCOMPARE(fell, falling);
+        int icons = 0;
+        for (const char* name : {"Image4", "Image5", "Image6"})
+            icons += f.window().findImage(name) && f.window().image(name).visible();
+        QCOMPARE(icons, lives);
     }
 
     // Over a walking pet in one falling tick: a hit stops the main tick and the falling, shows
@@ -262,26 +396,15 @@ private slots:
     // the objects back above the window, the icon gone; the falling, the game's countdown and
     // the buttons stay as they were.
     void livesIcon_data() {
-        QTest::addColumn<QString>("condition");
-        QTest::newRow("no game, walking") << "walking";
-        QTest::newRow("game running") << "playing";
-        QTest::newRow("knocked out") << "knocked out";
+        QTest::addColumn<Scene>("scene");
+        for (Scene scene : {Scene::walking, Scene::playing, Scene::knockedOut})
+            QTest::newRow(nameOf(scene)) << scene;
     }
     void livesIcon() {
-        QFETCH(QString, condition);
+        QFETCH(Scene, scene);
         Fixture f{"Mimzel10"};
-        f.start();
-        f.advance(5000);
+        QVERIFY(bringTo(f, scene));
         auto& g = f.game();
-        if (condition != "walking") {
-            f.click("B_play");
-            f.advance(100);
-        }
-        if (condition == "knocked out") {
-            overPet(f, g.I5);
-            f.advance(10);
-            QVERIFY(!g.Timer1->enabled());
-        }
         const bool timer3 = g.Timer3->enabled();
         const bool timer4 = g.Timer4->enabled();
         const long long timer4Due = dueOf(f, g.Timer4);

@@ -1,12 +1,14 @@
-// The food menu: made at the first "Кормить" and stood against the main window's right edge; every
-// "Кормить" puts the main tick on 1000 ms; a choice adds the food's satiety, sets "E" and the food
-// and hides the window, which comes back where it was, unless closed by its frame.
+// The food menu: made at the first "Кормить" and stood beside the main window, below it or where the
+// window system puts it, as the edition has it; every "Кормить" puts the main tick on 1000 ms; a
+// choice adds the food's satiety (where there are vitals), sets "E" and the food and hides the
+// window, which comes back where it was, unless closed by its frame.
 #include <QApplication>
 #include <QTest>
 #include <QWidget>
 
 #include "support/Checks.h"
 #include "support/Fixture.h"
+#include "game/Form2.h"
 
 using testing::Fixture;
 using testing::dueOf;
@@ -41,36 +43,106 @@ private slots:
         QCOMPARE(qs(g.State), QString("G")); // the state goes on
         QVERIFY(g.foodWindow() != nullptr);
         QVERIFY(food(f).visible());
-        QCOMPARE(food(f).left(), f.window().left() + f.window().width());
         QCOMPARE(shownFoodWindows(), 1);
     }
 
+    // Where the food window stands: against the main window's right edge (Mimzel10), under it
+    // (Mimzel9 to Mimzel6, the other coordinate where the window system puts a new window), or
+    // never moved from where the window system puts it (Mimzel5). It is placed at its first
+    // showing and again after being closed by its frame, against the main window as it stands
+    // then; a choice hides it and the next "Кормить" shows it where it was.
+    void place_data() {
+        QTest::addColumn<QString>("edition");
+        QTest::addColumn<QString>("place");
+        QTest::newRow("Mimzel10: beside") << "Mimzel10" << "beside";
+        for (const char* edition : {"Mimzel9", "Mimzel8", "Mimzel7", "Mimzel6"})
+            QTest::newRow(qPrintable(QString(edition) + ": below")) << edition << "below";
+        QTest::newRow("Mimzel5: never moved") << "Mimzel5" << "unmoved";
+    }
+    void place() {
+        QFETCH(QString, edition);
+        QFETCH(QString, place);
+        Fixture f{edition.toStdString()};
+        f.start();
+        f.advance(5000);
+        // Where the window system puts a food window that nothing moves.
+        tk::Window fresh(f.host, game::foodWindowLayout());
+        fresh.show();
+        const QPointF system(fresh.left(), fresh.top());
+        fresh.hide();
+        const auto expected = [&] {
+            const tk::Window& main = f.window();
+            if (place == "beside")
+                return QPointF(main.left() + main.width(), system.y());
+            if (place == "below")
+                return QPointF(system.x(), main.top() + main.height());
+            return system;
+        };
+        const auto at = [&] { return QPointF(food(f).left(), food(f).top()); };
+        f.window().setLeft(3000);
+        f.window().setTop(1500);
+        f.click("B_food");
+        QVERIFY(food(f).visible());
+        QCOMPARE(at(), expected());
+        if (place != "unmoved")
+            QVERIFY(at() != system);
+
+        f.clickFood("Image2");
+        QVERIFY(!food(f).visible());
+        const QPointF before = at();
+        f.window().setLeft(1500);
+        f.window().setTop(600);
+        f.click("B_food");
+        QCOMPARE(at(), before);
+
+        food(f).widget()->close();
+        QVERIFY(!food(f).loaded());
+        f.click("B_food");
+        QVERIFY(food(f).visible());
+        QCOMPARE(at(), expected());
+        QCOMPARE(shownFoodWindows(), 1);
+    }
+
+    // Without vitals (Mimzel9 to Mimzel5) a choice changes no number.
     void choices_data() {
+        QTest::addColumn<QString>("edition");
         QTest::addColumn<QString>("image");
         QTest::addColumn<int>("satiety");
         QTest::addColumn<int>("satietyAfter");
         QTest::addColumn<QString>("foodKind");
-        QTest::newRow("pot") << "Image1" << 50 << 80 << "K";
-        QTest::newRow("pot past 100") << "Image1" << 100 << 130 << "K";
-        QTest::newRow("dessert") << "Image2" << 50 << 70 << "C";
-        QTest::newRow("bottle leaves satiety") << "Image3" << 50 << 50 << "B";
-        QTest::newRow("bottle for a hungry pet") << "Image3" << 20 << 20 << "B";
+        QTest::newRow("pot") << "Mimzel10" << "Image1" << 50 << 80 << "K";
+        QTest::newRow("pot past 100") << "Mimzel10" << "Image1" << 100 << 130 << "K";
+        QTest::newRow("dessert") << "Mimzel10" << "Image2" << 50 << 70 << "C";
+        QTest::newRow("bottle leaves satiety") << "Mimzel10" << "Image3" << 50 << 50 << "B";
+        QTest::newRow("bottle for a hungry pet") << "Mimzel10" << "Image3" << 20 << 20 << "B";
+        for (const char* edition : {"Mimzel9", "Mimzel5"}) {
+            const QString e(edition);
+            QTest::newRow(qPrintable(e + ": pot")) << e << "Image1" << 50 << 50 << "K";
+            QTest::newRow(qPrintable(e + ": dessert")) << e << "Image2" << 50 << 50 << "C";
+            QTest::newRow(qPrintable(e + ": bottle")) << e << "Image3" << 50 << 50 << "B";
+        }
     }
     void choices() {
+        QFETCH(QString, edition);
         QFETCH(QString, image);
         QFETCH(int, satiety);
         QFETCH(int, satietyAfter);
         QFETCH(QString, foodKind);
-        Fixture f{"Mimzel10"};
+        Fixture f{edition.toStdString()};
         f.start();
         f.advance(4500);
         auto& g = f.game();
         f.click("B_food");
         f.advance(200);
         g.Satiety = satiety;
+        g.Vigor = 40;
         g.Frame = 4;
+        const int step = g.Step;
         f.clickFood(image.toStdString());
         QCOMPARE(g.Satiety, satietyAfter);
+        QCOMPARE(int(g.Vigor), 40);
+        QCOMPARE(g.Step, step);
+        QCOMPARE(g.Timer1->intervalMs(), 1000);
         QCOMPARE(qs(g.State), QString("E"));
         QCOMPARE(qs(g.FoodKind), foodKind);
         QVERIFY(!food(f).visible());

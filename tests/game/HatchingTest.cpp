@@ -2,55 +2,91 @@
 // and the frame counter it shares with sleeping and eating carried in from whatever left it.
 #include <QTest>
 
+#include "support/Checks.h"
 #include "support/Fixture.h"
 
 using testing::Fixture;
+using testing::qs;
 
 class HatchingTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Mimzel2's pet has no picture in its layout: its place is empty until the first crack.
     void timelineFromFreshStart_data() {
+        QTest::addColumn<QString>("edition");
         QTest::addColumn<int>("atMs");
         QTest::addColumn<QString>("picture");
         QTest::addColumn<QString>("state");
         QTest::addColumn<int>("intervalMs");
-        QTest::newRow("egg of the layout before the first tick") << 199 << "egg.bmp" << "B" << 200;
-        QTest::newRow("first crack at 0.2 s") << 200 << "b1.bmp" << "B" << 1000;
-        QTest::newRow("wider at 1.2 s") << 1200 << "b2.bmp" << "B" << 1000;
-        QTest::newRow("open at 2.2 s") << 2200 << "b3.bmp" << "B" << 1000;
-        QTest::newRow("pet stands at 3.2 s") << 3200 << "L1.bmp" << "B" << 1000;
-        QTest::newRow("walking from 4.2 s, picture kept") << 4200 << "L1.bmp" << "G" << 200;
-        QTest::newRow("first step at 4.4 s") << 4400 << "L1.bmp" << "G" << 200;
-        QTest::newRow("second step at 4.6 s") << 4600 << "L2.bmp" << "G" << 200;
+        QTest::newRow("egg of the layout before the first tick") << "Mimzel10" << 199 << "egg.bmp" << "B" << 200;
+        QTest::newRow("first crack at 0.2 s") << "Mimzel10" << 200 << "b1.bmp" << "B" << 1000;
+        QTest::newRow("wider at 1.2 s") << "Mimzel10" << 1200 << "b2.bmp" << "B" << 1000;
+        QTest::newRow("open at 2.2 s") << "Mimzel10" << 2200 << "b3.bmp" << "B" << 1000;
+        QTest::newRow("pet stands at 3.2 s") << "Mimzel10" << 3200 << "L1.bmp" << "B" << 1000;
+        QTest::newRow("walking from 4.2 s, picture kept") << "Mimzel10" << 4200 << "L1.bmp" << "G" << 200;
+        QTest::newRow("first step at 4.4 s") << "Mimzel10" << 4400 << "L1.bmp" << "G" << 200;
+        QTest::newRow("second step at 4.6 s") << "Mimzel10" << 4600 << "L2.bmp" << "G" << 200;
+        QTest::newRow("Mimzel2: empty at start") << "Mimzel2" << 0 << "" << "B" << 200;
+        QTest::newRow("Mimzel2: empty at 0.199 s") << "Mimzel2" << 199 << "" << "B" << 200;
+        QTest::newRow("Mimzel2: first crack at 0.2 s") << "Mimzel2" << 200 << "b1.bmp" << "B" << 1000;
+        QTest::newRow("Mimzel2: the pet at 3.2 s") << "Mimzel2" << 3200 << "L1.bmp" << "B" << 1000;
+        QTest::newRow("Mimzel5: the stretched egg of the layout") << "Mimzel5" << 199 << "egg.bmp" << "B" << 200;
+        QTest::newRow("Mimzel5: first crack at 0.2 s") << "Mimzel5" << 200 << "b1.bmp" << "B" << 1000;
     }
     void timelineFromFreshStart() {
+        QFETCH(QString, edition);
         QFETCH(int, atMs);
         QFETCH(QString, picture);
         QFETCH(QString, state);
         QFETCH(int, intervalMs);
-        Fixture f{"Mimzel10"};
+        Fixture f{edition.toStdString()};
         f.start();
+        const tk::Rect place = {f.game().Image1->left(), f.game().Image1->top(), f.game().Image1->width(),
+                                f.game().Image1->height()};
         f.advance(atMs);
         QCOMPARE(QString::fromStdString(f.petPicture()), picture);
+        QCOMPARE(f.game().Image1->picture().isNull(), picture.isEmpty());
+        if (f.game().Image1->stretch()) // every picture in the same place and size
+            QCOMPARE(QRectF(f.game().Image1->left(), f.game().Image1->top(), f.game().Image1->width(),
+                            f.game().Image1->height()),
+                     QRectF(place.left, place.top, place.width, place.height));
         QCOMPARE(QString::fromStdString(f.game().State), state);
         QCOMPARE(f.game().Timer1->intervalMs(), intervalMs);
     }
 
-    void startValues() {
+    // What the start-up sets, as it shows in play: the first step goes 100 twips left, the robot's
+    // first 100 to the right with its first picture from the start-up list, three lives icons
+    // each hatch the pet once more, and vigour and satiety each lose one at the first second.
+    void startValuesAsPlayed() {
         Fixture f{"Mimzel10"};
         f.start();
         auto& g = f.game();
-        QCOMPARE(g.State, std::string("B"));
-        QCOMPARE(g.Step, -100);
-        QCOMPARE(g.Speed, 100);
-        QCOMPARE(g.Lives, 3);
-        QCOMPARE(g.RobotStep, 100);
-        QCOMPARE(int(g.Vigor), 100);
-        QCOMPARE(g.Satiety, 100);
-        QCOMPARE(g.BasePath, testing::distDir() + "/");
+        f.advance(999);
+        QCOMPARE(qs(g.State), QString("B"));
+        f.advance(1);
+        QCOMPARE(g.Slider1->value(), 99);
+        QCOMPARE(g.Slider2->value(), 99);
+        f.advance(3400);
+        QCOMPARE(g.Image1->left(), 3740.0f);
+        QCOMPARE(f.petPicture(), std::string("L1.bmp"));
+        f.click("B_robot");
+        f.advance(150);
+        QCOMPARE(g.Im_robot->left(), -400.0f);
+        QCOMPARE(g.Im_robot->picture().name(), g.RobotPics[2].name());
+        QCOMPARE(qs(testing::fileName(g.Im_robot->picture().name())), QString("_FR1.bmp"));
         QCOMPARE(g.ImageList1->count(), 4);
-        QCOMPARE(testing::fileName(g.RobotPics[3].name()), std::string("_FR2.bmp"));
+        int hatchings = 0;
+        for (const char* icon : {"Image4", "Image5", "Image6", "Image4", "Image6"}) {
+            f.click("B_Go");
+            if (f.window().image(icon).visible()) {
+                f.click(icon);
+                hatchings += g.State == "B";
+            }
+        }
+        QCOMPARE(hatchings, 3);
+        g.Lives_Click(*g.Image4); // even a click that reached a hidden icon hatches no more
+        QCOMPARE(qs(g.State), QString("G"));
     }
 
     // A leftover count starts hatching at the picture after it; from 5 on no picture comes again.

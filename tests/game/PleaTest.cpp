@@ -3,6 +3,8 @@
 // last one stopped. The plea moves nothing and keeps the main tick's rhythm.
 #include <QTest>
 
+#include <functional>
+
 #include "support/Checks.h"
 #include "support/Fixture.h"
 
@@ -20,7 +22,12 @@ void beggingFromWalk(Fixture& f) {
     f.game().State = "W";
 }
 
+// What happens between two pleas.
+using Between = std::function<void(Fixture&)>;
+
 } // namespace
+
+Q_DECLARE_METATYPE(Between)
 
 class PleaTest : public QObject {
     Q_OBJECT
@@ -105,37 +112,39 @@ private slots:
     // A plea cut at count 7 goes on at 8 whatever came between: the pet keeps the picture the
     // other state left for seven ticks, and W3 comes at count 15.
     void resumedPlea_data() {
-        QTest::addColumn<QString>("between");
-        QTest::newRow("revived by a click") << "click";
-        QTest::newRow("died") << "death";
-        QTest::newRow("fed the pot to the end") << "meal";
-        QTest::newRow("put to sleep") << "sleep";
+        QTest::addColumn<Between>("between");
+        QTest::newRow("revived by a click") << Between([](Fixture& f) {
+            f.click("Image1");
+            f.advance(1000);
+        });
+        QTest::newRow("died") << Between([](Fixture& f) {
+            f.click("B_death");
+            f.advance(1000);
+        });
+        QTest::newRow("fed the pot to the end") << Between([](Fixture& f) {
+            f.click("B_food");
+            f.clickFood("Image1");
+            for (int frame = 1; frame <= 9; ++frame)
+                nextMainTick(f);
+            QCOMPARE(qs(f.game().State), QString("G"));
+        });
+        QTest::newRow("put to sleep") << Between([](Fixture& f) {
+            f.game().Vigor = 50;
+            f.click("B_Sleep");
+            f.advance(2000);
+        });
     }
     void resumedPlea() {
-        QFETCH(QString, between);
+        QFETCH(Between, between);
         Fixture f{"Mimzel10"};
         beggingFromWalk(f);
         auto& g = f.game();
         for (int tick = 1; tick <= 7; ++tick)
             nextMainTick(f);
         QCOMPARE(int(g.PleaFrame), 7);
-        if (between == "click") {
-            f.click("Image1");
-            f.advance(1000);
-        } else if (between == "death") {
-            f.click("B_death");
-            f.advance(1000);
-        } else if (between == "meal") {
-            f.click("B_food");
-            f.clickFood("Image1");
-            for (int frame = 1; frame <= 9; ++frame)
-                nextMainTick(f);
-            QCOMPARE(qs(g.State), QString("G"));
-        } else {
-            g.Vigor = 50;
-            f.click("B_Sleep");
-            f.advance(2000);
-        }
+        between(f);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(int(g.PleaFrame), 7);
         const std::string kept = f.petPicture();
         g.State = "W";

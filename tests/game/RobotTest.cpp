@@ -1,12 +1,16 @@
 // The robot: sent by "Робот" it walks 100 twips per 150 ms tick, turns and sets "F" on the tick
 // that finds its centre at or past the pet's left edge, walks out, parks at -450 with its timer
-// off and stays visible; "Робот" sends it right again from wherever it is, "Ходить" stops it.
+// off and stays visible; "Робот" sends it right again from wherever it is, "Ходить" stops it. The
+// earlier editions turn it by its right edge, read its pictures on every tick, and Mimzel6 starts
+// every trip at -500 and leaves it at -700.
 #include <QTest>
 
 #include "support/Checks.h"
 #include "support/Fixture.h"
 
+using testing::AssetCopy;
 using testing::Fixture;
+using testing::qs;
 using testing::state;
 
 namespace {
@@ -67,6 +71,139 @@ private slots:
         QCOMPARE(g.Timer2->enabled(), timer2);
         QVERIFY(g.Im_robot->visible());
         QCOMPARE(::state(f), state);
+    }
+
+    // Every edition with a robot, the pet held still at a left: the robot's left on the tick that
+    // turns it (its centre reaching the pet in Mimzel10 and Mimzel9, which starts the visit; its
+    // right edge in Mimzel8 to Mimzel6, which only turns it), where it stops once out past -500,
+    // and where the next trip starts. Mimzel6's robot starts every trip at -500, is 960 wide and
+    // stays at -700 in view; the others are put back to -350 and take their last step to -450.
+    void meetingAndParking_data() {
+        QTest::addColumn<QString>("edition");
+        QTest::addColumn<float>("petLeft");
+        QTest::addColumn<float>("turningLeft");
+        QTest::addColumn<QString>("stateAfter");
+        QTest::addColumn<float>("parkedLeft");
+        QTest::addColumn<float>("nextTripFrom");
+        QTest::addColumn<QString>("pictures"); // the prefix of the robot's picture files
+        QTest::newRow("Mimzel10: centre on the pet's left edge") << "Mimzel10" << 3840.f << 3600.f << "F" << -450.f << -450.f << "_F";
+        QTest::newRow("Mimzel10: centre a twip short waits a tick") << "Mimzel10" << 3841.f << 3700.f << "F" << -450.f << -450.f << "_F";
+        QTest::newRow("Mimzel9: as Mimzel10") << "Mimzel9" << 3840.f << 3600.f << "F" << -450.f << -450.f << "_F";
+        QTest::newRow("Mimzel8: right edge meets the pet exactly") << "Mimzel8" << 3380.f << 2900.f << "B" << -450.f << -450.f << "F";
+        QTest::newRow("Mimzel8: one twip short waits a tick") << "Mimzel8" << 3381.f << 3000.f << "B" << -450.f << -450.f << "F";
+        QTest::newRow("Mimzel8: pet where it hatched") << "Mimzel8" << 3840.f << 3400.f << "B" << -450.f << -450.f << "F";
+        QTest::newRow("Mimzel7: pet where it hatched") << "Mimzel7" << 3840.f << 3400.f << "B" << -450.f << -450.f << "F";
+        QTest::newRow("Mimzel6: pet where it hatched") << "Mimzel6" << 3720.f << 2800.f << "B" << -700.f << -500.f << "F";
+        QTest::newRow("Mimzel6: right edge meets the pet exactly") << "Mimzel6" << 3760.f << 2800.f << "B" << -700.f << -500.f << "F";
+        QTest::newRow("Mimzel6: one twip short waits a tick") << "Mimzel6" << 3761.f << 2900.f << "B" << -700.f << -500.f << "F";
+    }
+    void meetingAndParking() {
+        QFETCH(QString, edition);
+        QFETCH(float, petLeft);
+        QFETCH(float, turningLeft);
+        QFETCH(QString, stateAfter);
+        QFETCH(float, parkedLeft);
+        QFETCH(float, nextTripFrom);
+        QFETCH(QString, pictures);
+        Fixture f{edition.toStdString()};
+        stillPet(f);
+        auto& g = f.game();
+        g.Image1->setLeft(petLeft);
+        f.click("B_robot");
+        QVERIFY(g.Im_robot->visible());
+        QCOMPARE(g.Im_robot->left(), -500.f);
+        float before = g.Im_robot->left();
+        int tick = 0;
+        while (g.RobotStep > 0) {
+            QVERIFY(++tick < 100);
+            before = g.Im_robot->left();
+            f.advance(kRobotTickMs);
+            if (g.RobotStep > 0)
+                QCOMPARE(robotPicture(f).left(pictures.size() + 1), pictures + "R");
+        }
+        QCOMPARE(before, turningLeft);
+        QCOMPARE(g.Im_robot->left(), turningLeft - 100);
+        QCOMPARE(robotPicture(f).left(pictures.size() + 1), pictures + "L");
+        QCOMPARE(::state(f), stateAfter);
+
+        // Out: -500 is not past the edge, -600 is; the tick that finds it still takes its step.
+        while (g.Timer2->enabled()) {
+            QVERIFY(++tick < 200);
+            f.advance(kRobotTickMs);
+            QVERIFY(g.Im_robot->visible());
+        }
+        QCOMPARE(g.Im_robot->left(), parkedLeft);
+        f.advance(3000);
+        QCOMPARE(g.Im_robot->left(), parkedLeft);
+        QVERIFY(g.Im_robot->visible());
+        f.click("B_robot");
+        QCOMPARE(g.Im_robot->left(), nextTripFrom);
+        f.advance(kRobotTickMs);
+        QCOMPARE(g.Im_robot->left(), nextTripFrom + 100);
+    }
+
+    // Mimzel8 to Mimzel6 read the robot's pictures "FL1.bmp" .. "FR2.bmp" on every tick, nothing at
+    // start: with the start-up pictures gone they start, and with one of these gone the program
+    // ends on the first tick that needs it, naming it.
+    void picturesReadOnEveryTick_data() {
+        QTest::addColumn<QString>("edition");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("removedAfterTicks");
+        QTest::addColumn<int>("endingTick");
+        QTest::newRow("Mimzel8: walking right, first frame") << "Mimzel8" << "FR1.bmp" << 0 << 1;
+        QTest::newRow("Mimzel8: walking right, second frame") << "Mimzel8" << "FR2.bmp" << 0 << 2;
+        QTest::newRow("Mimzel8: read again, not kept from before") << "Mimzel8" << "FR1.bmp" << 1 << 3;
+        // With the pet at 3840 the robot turns on its 40th tick, at frame 2.
+        QTest::newRow("Mimzel8: walking left, second frame") << "Mimzel8" << "FL2.bmp" << 0 << 40;
+        QTest::newRow("Mimzel8: walking left, first frame") << "Mimzel8" << "FL1.bmp" << 0 << 41;
+        QTest::newRow("Mimzel7: read again") << "Mimzel7" << "FR1.bmp" << 1 << 3;
+        QTest::newRow("Mimzel6: read again") << "Mimzel6" << "FR1.bmp" << 1 << 3;
+    }
+    void picturesReadOnEveryTick() {
+        QFETCH(QString, edition);
+        QFETCH(QString, file);
+        QFETCH(int, removedAfterTicks);
+        QFETCH(int, endingTick);
+        AssetCopy copy;
+        for (const char* atStart : {"_FL1.bmp", "_FL2.bmp", "_FR1.bmp", "_FR2.bmp"})
+            copy.remove(atStart);
+        if (removedAfterTicks == 0)
+            copy.remove(file.toStdString());
+        Fixture f{edition.toStdString(), copy.programFolder(edition.toStdString())};
+        stillPet(f);
+        QVERIFY(!f.host.ended());
+        f.game().Image1->setLeft(3840);
+        f.click("B_robot");
+        for (int tick = 1; tick < endingTick; ++tick) {
+            f.advance(kRobotTickMs);
+            QVERIFY2(!f.host.ended(), qPrintable(QString("ended at tick %1").arg(tick)));
+            QCOMPARE(qs(f.game().Im_robot->picture().name()).left(qs(copy.path("")).size()), qs(copy.path("")));
+            if (tick == removedAfterTicks)
+                copy.remove(file.toStdString());
+        }
+        f.advance(kRobotTickMs);
+        QVERIFY(f.host.ended());
+        QCOMPARE(f.host.exitStatus(), 1);
+        QCOMPARE(f.host.messages.size(), std::size_t(1));
+        QVERIFY2(qs(f.host.messages[0]).contains(qs(copy.path(file.toStdString()))), f.host.messages[0].c_str());
+    }
+
+    // Mimzel6: "Робот" while the robot walks out puts it back to -500 and sends it right again.
+    void clickWhileWalkingOutStartsAgainFromTheEdge() {
+        Fixture f{"Mimzel6"};
+        stillPet(f);
+        auto& g = f.game();
+        g.Image1->setLeft(3720);
+        f.click("B_robot");
+        f.advance(45 * kRobotTickMs); // turned on its 34th tick, to 2700: 1600 after eleven more
+        QCOMPARE(g.Im_robot->left(), 1600.0f);
+        QCOMPARE(g.RobotStep, -100);
+        f.click("B_robot");
+        QCOMPARE(g.Im_robot->left(), -500.0f);
+        QCOMPARE(g.RobotStep, 100);
+        f.advance(kRobotTickMs);
+        QCOMPARE(g.Im_robot->left(), -400.0f);
+        QCOMPARE(robotPicture(f).left(2), QString("FR"));
     }
 
     void nextTripStartsFromParking() {

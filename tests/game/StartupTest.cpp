@@ -1,29 +1,25 @@
 // Start-up and the end of the program: the asset folder is the parent of the program's folder; a
 // missing picture ends the program with one message naming the file, at start before the window
-// shows or at the tick that needs it, and nothing runs afterwards; the main window opens as laid
-// out, with the focus on "Умереть"; "Выход" and the frame's close end the program with status 0.
-#include <QLabel>
+// shows or at the tick that needs it, and nothing runs afterwards; a layout without a control its
+// behaviours need cannot start; each edition has its own buttons; "Выход" and the frame's close
+// end the program with status 0.
+#include <QPushButton>
 #include <QTest>
 
-#include <cmath>
+#include <algorithm>
 
+#include "game/Earlier.h"
+#include "game/Mimzel10.h"
 #include "support/Checks.h"
 #include "support/Fixture.h"
+#include "support/Scenes.h"
 
 using testing::AssetCopy;
 using testing::Fixture;
+using testing::Scene;
+using testing::bringTo;
+using testing::nameOf;
 using testing::qs;
-using testing::twipsOf;
-
-namespace {
-
-// Where the screen draws a place given in twips: each number to the nearest pixel.
-QRect pixelsOf(const QRect& twips) {
-    const auto px = [](int t) { return int(std::lround(t / 15.0)); };
-    return {px(twips.x()), px(twips.y()), px(twips.width()), px(twips.height())};
-}
-
-} // namespace
 
 class StartupTest : public QObject {
     Q_OBJECT
@@ -57,15 +53,18 @@ private slots:
     }
 
     void missingRobotPictureEndsTheProgramBeforeTheWindowShows_data() {
+        QTest::addColumn<QString>("edition");
         QTest::addColumn<QString>("file");
-        QTest::newRow("first robot picture") << "_FL1.bmp";
-        QTest::newRow("last robot picture") << "_FR2.bmp";
+        QTest::newRow("first robot picture") << "Mimzel10" << "_FL1.bmp";
+        QTest::newRow("last robot picture") << "Mimzel10" << "_FR2.bmp";
+        QTest::newRow("Mimzel9: first robot picture") << "Mimzel9" << "_FL1.bmp";
     }
     void missingRobotPictureEndsTheProgramBeforeTheWindowShows() {
+        QFETCH(QString, edition);
         QFETCH(QString, file);
         AssetCopy copy;
         copy.remove(file.toStdString());
-        Fixture f{"Mimzel10", copy.programFolder("Mimzel10")};
+        Fixture f{edition.toStdString(), copy.programFolder(edition.toStdString())};
         f.start();
         QCOMPARE(f.host.quitStatus, 1);
         QCOMPARE(f.host.messages.size(), size_t(1));
@@ -78,6 +77,27 @@ private slots:
         QCOMPARE(int(f.game().Vigor), 0); // Load stopped before the vitals were set
         QCOMPARE(f.host.messages.size(), size_t(1));
         QVERIFY(!f.window().widget()->isVisible());
+    }
+
+    // The editions whose robot reads its pictures on every tick read none at start: without the
+    // start-up pictures they start and play.
+    void startsWithoutTheStartUpRobotPictures_data() {
+        QTest::addColumn<QString>("edition");
+        for (const char* edition : {"Mimzel8", "Mimzel7", "Mimzel6"})
+            QTest::newRow(edition) << edition;
+    }
+    void startsWithoutTheStartUpRobotPictures() {
+        QFETCH(QString, edition);
+        AssetCopy copy;
+        for (const char* file : {"_FL1.bmp", "_FL2.bmp", "_FR1.bmp", "_FR2.bmp"})
+            copy.remove(file);
+        Fixture f{edition.toStdString(), copy.programFolder(edition.toStdString())};
+        f.start();
+        QVERIFY(!f.host.ended());
+        QCOMPARE(f.game().BasePath, copy.path(""));
+        f.advance(5000);
+        QCOMPARE(f.game().State, std::string("G"));
+        QVERIFY(!f.host.ended());
     }
 
     // The first walking tick shows "L1.bmp" at 4.4 s; the second needs "L2.bmp" at 4.6 s.
@@ -110,87 +130,102 @@ private slots:
         QCOMPARE(f.host.quitStatus, 1);
     }
 
-    void layout_data() {
-        QTest::addColumn<QString>("control");
-        QTest::addColumn<QRect>("twips");
-        QTest::addColumn<bool>("visible");
-        QTest::newRow("Умереть") << "B_death" << QRect(120, 6000, 855, 375) << true;
-        QTest::newRow("Ходить") << "B_Go" << QRect(2040, 6000, 855, 375) << true;
-        QTest::newRow("Кормить") << "B_food" << QRect(4920, 6000, 855, 375) << true;
-        QTest::newRow("Выход") << "Command1" << QRect(7200, 6000, 855, 375) << true;
-        QTest::newRow("the pet") << "Image1" << QRect(3840, 5160, 480, 480) << true;
-        QTest::newRow("left fir") << "Image3" << QRect(120, 4200, 1335, 1470) << true;
-        QTest::newRow("right fir") << "Image2" << QRect(5880, 4200, 1215, 1470) << true;
-        QTest::newRow("food, hidden") << "Im_food" << QRect(2880, 5160, 600, 600) << false;
-        QTest::newRow("robot outside") << "Im_robot" << QRect(-500, 5160, 480, 480) << true;
-        QTest::newRow("target above") << "I6" << QRect(1000, -1200, 480, 480) << true;
-        QTest::newRow("vigour slider") << "Slider1" << QRect(5280, 1200, 2775, 630) << true;
-        QTest::newRow("satiety slider") << "Slider2" << QRect(5280, 2280, 2775, 615) << true;
-        QTest::newRow("satiety caption") << "Label1" << QRect(5280, 2040, 2775, 255) << true;
-        QTest::newRow("lives panel") << "Shape1" << QRect(6120, 3120, 1935, 735) << true;
-        QTest::newRow("second lives icon") << "Image5" << QRect(6840, 3240, 480, 480) << true;
+    // A made-up edition whose layout lacks a control that one of its behaviours needs cannot be
+    // played: making it ends the program with one message naming the edition and the control,
+    // before any window shows, instead of failing at the first tick that needs it.
+    void missingRequiredControlIsAStartUpError_data() {
+        QTest::addColumn<QStringList>("without");
+        QTest::addColumn<bool>("oldestButtons"); // the buttons only set a state, with no sky
+        QTest::addColumn<QString>("message");
+        QTest::newRow("robot without its timer") << QStringList{"Timer2"} << false
+                                                 << "Made-up: the layout has no Timer2, which B_robot needs";
+        QTest::newRow("robot without its picture") << QStringList{"Im_robot"} << false
+                                                   << "Made-up: the layout has no Im_robot, which B_robot needs";
+        QTest::newRow("robot's timer without the robot") << QStringList{"Im_robot", "B_robot"} << false
+                                                         << "Made-up: the layout has no Im_robot, which Timer2 needs";
+        QTest::newRow("game without its falling timer") << QStringList{"Timer3"} << false
+                                                        << "Made-up: the layout has no Timer3, which B_play needs";
+        QTest::newRow("food menu without the food") << QStringList{"Im_food"} << false
+                                                    << "Made-up: the layout has no Im_food, which B_food needs";
+        QTest::newRow("vitals without a slider") << QStringList{"Slider2"} << false
+                                                 << "Made-up: the layout has no Slider2, which Timer5 needs";
+        QTest::newRow("Ходить without the sky") << QStringList{"Im_sun", "Timer4"} << false
+                                                << "Made-up: the layout has no Im_sun, which B_Go needs";
+        QTest::newRow("no pet") << QStringList{"Image1"} << false << "Made-up: the layout has no Image1";
+        QTest::newRow("no left tree") << QStringList{"Image3"} << false << "Made-up: the layout has no Image3";
+        QTest::newRow("no main tick") << QStringList{"Timer1"} << false << "Made-up: the layout has no Timer1";
+        QTest::newRow("state-setting buttons need no sky") << QStringList{"Im_sun", "Timer4"} << true << "";
     }
-    void layout() {
-        QFETCH(QString, control);
-        QFETCH(QRect, twips);
-        QFETCH(bool, visible);
-        Fixture f{"Mimzel10"};
-        f.start();
-        const QWidget* widget = f.window().widget()->findChild<QWidget*>(control);
-        QVERIFY(widget);
-        QCOMPARE(widget->geometry(), pixelsOf(twips));
-        QCOMPARE(widget->isVisible(), visible);
-        if (tk::Image* image = f.window().findImage(control.toStdString())) {
-            QCOMPARE(QRectF(image->left(), image->top(), image->width(), image->height()), QRectF(twips));
-            QCOMPARE(image->visible(), visible);
+    void missingRequiredControlIsAStartUpError() {
+        QFETCH(QStringList, without);
+        QFETCH(bool, oldestButtons);
+        QFETCH(QString, message);
+        game::Edition made = game::mimzel10();
+        made.name = "Made-up";
+        for (const QString& name : without)
+            made.form1.controls.erase(std::find_if(made.form1.controls.begin(), made.form1.controls.end(),
+                                                   [&](const tk::ControlRow& c) { return qs(c.name) == name; }));
+        made.rules.buttonsOnlySetState = oldestButtons;
+        tk::TestHost host(testing::distDir() + "/Mimzel10");
+        std::unique_ptr<game::Form1> program;
+        host.handle([&] { program = std::make_unique<game::Form1>(host, made); });
+        if (message.isEmpty()) {
+            QVERIFY(program);
+            QVERIFY(host.messages.empty());
+            return;
         }
+        QVERIFY(!program);
+        QCOMPARE(host.quitStatus, 1);
+        QCOMPARE(host.messages.size(), std::size_t(1));
+        QCOMPARE(qs(host.messages[0]), message);
+        host.clock().advance(10000); // nothing was left to tick
+        QCOMPARE(host.messages.size(), std::size_t(1));
     }
 
-    void windowItself() {
-        Fixture f{"Mimzel10"};
-        f.start();
-        const QWidget* w = f.window().widget();
-        QVERIFY(w->isVisible());
-        QCOMPARE(w->windowTitle(), QString("Mimzel"));
-        QCOMPARE(twipsOf(w), QRect(45, 345, 8205, 6825));
-        QCOMPARE(w->palette().color(QPalette::Window), QColor(0, 128, 128));
-        QVERIFY(!w->windowIcon().isNull());
-        QCOMPARE(f.window().button("Command1").caption(), std::string("Выход"));
-        QCOMPARE(w->findChild<QLabel*>("Label2")->text(), QString("Бодрость"));
-        QCOMPARE(f.window().findSlider("Slider2")->widget()->toolTip(), QString("sitost"));
-        QVERIFY(!f.game().foodWindow());
+    // What each edition gives the player to press, left to right: the caption, or the control's
+    // name in brackets for a button that shows a picture instead.
+    void buttonsOfEachEdition_data() {
+        QTest::addColumn<QString>("edition");
+        QTest::addColumn<QString>("buttons");
+        const QString full = "Умереть Спать Ходить Играть Робот Кормить Лечить Выход";
+        const QString noMedicine = "Умереть Спать Ходить Играть Робот Кормить Выход";
+        QTest::newRow("Mimzel10") << "Mimzel10" << full;
+        QTest::newRow("Mimzel9") << "Mimzel9" << full;
+        QTest::newRow("Mimzel8") << "Mimzel8" << noMedicine;
+        QTest::newRow("Mimzel7") << "Mimzel7" << noMedicine;
+        QTest::newRow("Mimzel6") << "Mimzel6" << "Кормить Спать Ходить Робот Выход";
+        QTest::newRow("Mimzel5") << "Mimzel5" << "Кормить Спать Ходить Выход";
+        QTest::newRow("Mimzel34") << "Mimzel34" << "(B_death) (B_Sleep) (B_Go) (B_eat) Выход";
+        QTest::newRow("Mimzel2") << "Mimzel2" << "Умереть Спать Ходить Выход";
+        QTest::newRow("Mimzel1") << "Mimzel1" << "Выход";
     }
-
-    void focusStartsOnDeathButton() {
-        Fixture f{"Mimzel10"};
+    void buttonsOfEachEdition() {
+        QFETCH(QString, edition);
+        QFETCH(QString, buttons);
+        Fixture f{edition.toStdString()};
         f.start();
-        QCOMPARE(f.window().focusedControl(), std::string("B_death"));
-        QVERIFY(f.window().button("B_death").hasFocus());
+        QList<QPushButton*> shown = f.mainWindow().widget()->findChildren<QPushButton*>();
+        std::sort(shown.begin(), shown.end(), [](QPushButton* a, QPushButton* b) { return a->x() < b->x(); });
+        QStringList seen;
+        for (const QPushButton* button : shown) {
+            QVERIFY(button->isVisible() && button->isEnabled());
+            seen << (button->text().isEmpty() ? "(" + button->objectName() + ")" : button->text());
+        }
+        QCOMPARE(seen.join(' '), buttons);
     }
 
     void exitEndsTheProgram_data() {
-        QTest::addColumn<QString>("before");
-        QTest::newRow("hatching") << "";
-        QTest::newRow("walking") << "walk";
-        QTest::newRow("sleeping") << "sleep";
-        QTest::newRow("food window open") << "food";
-        QTest::newRow("robot on its way") << "robot";
+        QTest::addColumn<Scene>("scene");
+        for (Scene scene : {Scene::hatching, Scene::walking, Scene::sleeping, Scene::foodWindowOpen, Scene::robotOnItsWay})
+            QTest::newRow(nameOf(scene)) << scene;
     }
     void exitEndsTheProgram() {
-        QFETCH(QString, before);
+        QFETCH(Scene, scene);
         Fixture f{"Mimzel10"};
-        f.start();
-        if (before == "walk")
-            f.advance(5000);
-        else if (before == "sleep")
-            f.click("B_Sleep");
-        else if (before == "food")
-            f.click("B_food");
-        else if (before == "robot")
-            f.click("B_robot");
+        QVERIFY(bringTo(f, scene));
         f.advance(300);
         game::Form2* food = f.game().foodWindow();
-        QCOMPARE(food != nullptr, before == "food");
+        QCOMPARE(food != nullptr, scene == Scene::foodWindowOpen);
         if (food)
             QVERIFY(food->window().visible());
         const std::string state = f.game().State;

@@ -1,7 +1,8 @@
 // The vitals clock: once a second vigour and satiety fall by one; vigour run out puts the pet to
 // sleep on a 500 ms main tick, 101 or more at the start of a tick wakes it, satiety below 30 makes
 // it beg unless it is eating, in whatever state it is; the sliders only show the two numbers and
-// never keep the arrow keys from the pet.
+// never keep the arrow keys from the pet. The earlier editions have no vitals.
+#include <QLabel>
 #include <QSlider>
 #include <QTest>
 
@@ -59,6 +60,34 @@ private slots:
             QCOMPARE(g.Slider1->value(), vigor);
             QCOMPARE(g.Slider2->value(), satiety);
         }
+    }
+
+    // The editions without vitals: nothing tires the pet, starves it or makes it beg; left alone
+    // for five minutes it walks on every tick, and no slider or caption shows.
+    void withoutVitals_data() {
+        QTest::addColumn<QString>("edition");
+        for (const char* edition : {"Mimzel9", "Mimzel8", "Mimzel7", "Mimzel6", "Mimzel5", "Mimzel34", "Mimzel2"})
+            QTest::newRow(edition) << edition;
+    }
+    void withoutVitals() {
+        QFETCH(QString, edition);
+        Fixture f{edition.toStdString()};
+        f.start();
+        f.advance(4400);
+        auto& g = f.game();
+        QVERIFY(f.window().widget()->findChildren<QSlider*>().isEmpty());
+        QVERIFY(f.window().widget()->findChildren<QLabel*>().isEmpty());
+        const int vigor = g.Vigor;
+        const int satiety = g.Satiety;
+        for (int second = 0; second < 300; ++second) {
+            f.advance(1000);
+            QCOMPARE(g.State, std::string("G"));
+            QVERIFY2(testing::isWalkingPicture(f.petPicture()), f.petPicture().c_str());
+            QCOMPARE(g.Timer1->intervalMs(), 200);
+        }
+        QCOMPARE(int(g.Vigor), vigor);
+        QCOMPARE(g.Satiety, satiety);
+        QVERIFY(!f.host.ended());
     }
 
     // Exhausted and hungry, the pet never gets a sleep tick: it goes on begging and its vigour

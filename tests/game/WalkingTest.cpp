@@ -1,16 +1,23 @@
 // Walking: 100 twips a tick, turning on the tick that finds the pet at or past a fir's edge
 // (judged by the place and picture width before the move) and moving away on that same tick;
-// the arrows set the direction only while no button holds the focus; "Ходить" puts the pet back
-// to walking at once from every state.
+// the arrows set the direction only while no button holds the focus, in the editions that have
+// them; "Ходить" puts the pet back to walking at once from every state, or only walks on in the
+// editions where it does no more. The stretched pet of the earlier editions turns by its fixed
+// width.
 #include <QTest>
 
 #include "support/Checks.h"
 #include "support/Fixture.h"
+#include "support/Scenes.h"
 
 using testing::AssetCopy;
 using testing::Fixture;
 using testing::bitmapOf;
+using testing::isWalkingPicture;
 using testing::qs;
+using testing::Scene;
+using testing::bringTo;
+using testing::nameOf;
 
 namespace {
 
@@ -76,33 +83,100 @@ private slots:
         QCOMPARE(g.Image1->left(), float(left));
     }
 
-    // One tick from a place set by hand, at and around both firs' edges.
+    // One tick from a place set by hand, at and around both firs' edges. The stretched pet of
+    // Mimzel6, Mimzel5 and Mimzel2 turns by its fixed width of 1095 twips, whatever the picture.
     void turnTests_data() {
+        QTest::addColumn<QString>("edition");
         QTest::addColumn<float>("from");
         QTest::addColumn<int>("step");
-        QTest::addColumn<float>("rightFirLeft");
+        QTest::addColumn<float>("rightFirLeft"); // 0: where the layout has it
         QTest::addColumn<float>("to");
-        QTest::addColumn<QString>("picture");
-        QTest::newRow("left edge on the left fir's edge 1455: turns") << 1455.0f << -100 << 5880.0f << 1555.0f << "R1.bmp";
-        QTest::newRow("left edge 1456: goes on left") << 1456.0f << -100 << 5880.0f << 1356.0f << "L1.bmp";
-        QTest::newRow("right edge 5879: goes on right") << 5399.0f << 100 << 5880.0f << 5499.0f << "R1.bmp";
-        QTest::newRow("right edge on the right fir's edge 5880: turns") << 5400.0f << 100 << 5880.0f << 5300.0f << "L1.bmp";
-        QTest::newRow("right edge beyond: turns") << 5450.0f << 100 << 5880.0f << 5350.0f << "L1.bmp";
-        QTest::newRow("past the left fir walking right: goes on") << 1000.0f << 100 << 5880.0f << 1100.0f << "R1.bmp";
-        QTest::newRow("at both firs: the right one wins") << 1400.0f << 100 << 1500.0f << 1300.0f << "L1.bmp";
+        QTest::addColumn<float>("petWidth");
+        const auto row = [](const char* name, const char* edition, float from, int step, float rightFirLeft, float to,
+                            float width) {
+            QTest::newRow(name) << edition << from << step << rightFirLeft << to << width;
+        };
+        row("Mimzel10: left edge on the left fir's edge 1455 = 120 + 1335: turns", "Mimzel10", 1455, -100, 0, 1555, 480);
+        row("Mimzel10: left edge 1456: goes on left", "Mimzel10", 1456, -100, 0, 1356, 480);
+        row("Mimzel10: right edge 5879: goes on right", "Mimzel10", 5399, 100, 0, 5499, 480);
+        row("Mimzel10: right edge on the right fir's edge 5880: turns", "Mimzel10", 5400, 100, 0, 5300, 480);
+        row("Mimzel10: right edge beyond: turns", "Mimzel10", 5450, 100, 0, 5350, 480);
+        row("Mimzel10: past the left fir walking right: goes on", "Mimzel10", 1000, 100, 0, 1100, 480);
+        row("Mimzel10: at both firs: the right one wins", "Mimzel10", 1400, 100, 1500, 1300, 480);
+        row("Mimzel34: left edge on the left fir's edge 1335 = 0 + 1335: turns", "Mimzel34", 1335, -100, 0, 1435, 480);
+        row("Mimzel34: left edge 1336: goes on left", "Mimzel34", 1336, -100, 0, 1236, 480);
+        row("Mimzel34: right edge on the right fir's edge 5880: turns", "Mimzel34", 5400, 100, 0, 5300, 480);
+        row("Mimzel34: right edge 5879: goes on right", "Mimzel34", 5399, 100, 0, 5499, 480);
+        for (const char* edition : {"Mimzel5", "Mimzel2"}) {
+            const QString e(edition);
+            row(qPrintable(e + ": left fir's edge 240 + 1335 = 1575 turns"), edition, 1575, -100, 0, 1675, 1095);
+            row(qPrintable(e + ": 1576 still walks left"), edition, 1576, -100, 0, 1476, 1095);
+            row(qPrintable(e + ": 4665 + 1095 = 5760 turns"), edition, 4665, 100, 0, 4565, 1095);
+            row(qPrintable(e + ": 4664 still walks right"), edition, 4664, 100, 0, 4764, 1095);
+        }
+        row("Mimzel6: 1456: not yet at the left tree", "Mimzel6", 1456, -100, 0, 1356, 1095);
+        row("Mimzel6: 1455 = 240 + 1215: turns", "Mimzel6", 1455, -100, 0, 1555, 1095);
+        row("Mimzel6: 1420, where it comes from the egg: turns", "Mimzel6", 1420, -100, 0, 1520, 1095);
+        row("Mimzel6: 4664: not yet at the right tree", "Mimzel6", 4664, 100, 0, 4764, 1095);
+        row("Mimzel6: 4665 = 5760 - 1095: turns", "Mimzel6", 4665, 100, 0, 4565, 1095);
+        row("Mimzel6: 5000: a 480-wide picture would walk on", "Mimzel6", 5000, 100, 0, 4900, 1095);
     }
     void turnTests() {
+        QFETCH(QString, edition);
         QFETCH(float, from);
         QFETCH(int, step);
         QFETCH(float, rightFirLeft);
         QFETCH(float, to);
-        QFETCH(QString, picture);
-        Fixture f{"Mimzel10"};
-        walkFrom(f, from, step);
-        f.game().Image2->setLeft(rightFirLeft);
+        QFETCH(float, petWidth);
+        Fixture f{edition.toStdString()};
+        f.start();
+        f.advance(4400); // walking since 4.2 s, the first step just taken
+        auto& g = f.game();
+        QCOMPARE(g.State, std::string("G"));
+        g.Image1->setLeft(from);
+        g.Step = step;
+        if (rightFirLeft != 0)
+            g.Image2->setLeft(rightFirLeft);
         f.advance(200);
-        QCOMPARE(f.game().Image1->left(), to);
-        QCOMPARE(qs(f.petPicture()), picture);
+        QCOMPARE(g.Image1->left(), to);
+        QCOMPARE(g.Step, to > from ? 100 : -100);
+        QCOMPARE(g.Image1->width(), petWidth);
+        QVERIFY(isWalkingPicture(f.petPicture()));
+        QCOMPARE(qs(f.petPicture()).left(1), QString(to > from ? "R" : "L"));
+    }
+
+    // Left alone from the egg, the pet walks between two lefts, turning on the ticks that find it
+    // at or past a fir's edge.
+    void walkingRange_data() {
+        QTest::addColumn<QString>("edition");
+        QTest::addColumn<float>("least");
+        QTest::addColumn<float>("most");
+        QTest::newRow("Mimzel10: one step past each edge") << "Mimzel10" << 1440.f << 5440.f;
+        QTest::newRow("Mimzel34: its left tree at 0") << "Mimzel34" << 1240.f << 5440.f;
+        QTest::newRow("Mimzel6: its stretched pet") << "Mimzel6" << 1420.f << 4720.f;
+        QTest::newRow("Mimzel5: its stretched pet") << "Mimzel5" << 1520.f << 4720.f;
+        QTest::newRow("Mimzel2: its stretched pet") << "Mimzel2" << 1520.f << 4720.f;
+    }
+    void walkingRange() {
+        QFETCH(QString, edition);
+        QFETCH(float, least);
+        QFETCH(float, most);
+        Fixture f{edition.toStdString()};
+        f.start();
+        f.advance(4200);
+        auto& g = f.game();
+        float low = g.Image1->left(), high = low;
+        int turns = 0;
+        for (int tick = 0; tick < 200; ++tick) {
+            const int step = g.Step;
+            f.advance(200);
+            low = std::min(low, g.Image1->left());
+            high = std::max(high, g.Image1->left());
+            turns += g.Step != step;
+        }
+        QCOMPARE(low, least);
+        QCOMPARE(high, most);
+        QVERIFY(turns >= 4);
     }
 
     // The right-edge test uses the width of the picture the last tick showed.
@@ -164,6 +238,44 @@ private slots:
         QCOMPARE(g.Image1->left(), 3740.0f);
     }
 
+    // With no control holding the focus a key reaches the window: the arrows steer the pet in
+    // Mimzel10, Mimzel9 and Mimzel8, and do nothing in the editions before.
+    void arrowsWithNoFocus_data() {
+        QTest::addColumn<QString>("edition");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("stepAfter");
+        for (const char* edition : {"Mimzel10", "Mimzel9", "Mimzel8"}) {
+            QTest::newRow(qPrintable(QString(edition) + ": right arrow")) << edition << int(Qt::Key_Right) << 100;
+            QTest::newRow(qPrintable(QString(edition) + ": left arrow")) << edition << int(Qt::Key_Left) << -100;
+        }
+        for (const char* edition : {"Mimzel7", "Mimzel6", "Mimzel5", "Mimzel34", "Mimzel2"}) {
+            QTest::newRow(qPrintable(QString(edition) + ": right arrow ignored")) << edition << int(Qt::Key_Right) << -100;
+            QTest::newRow(qPrintable(QString(edition) + ": left arrow ignored")) << edition << int(Qt::Key_Left) << 100;
+        }
+    }
+    void arrowsWithNoFocus() {
+        QFETCH(QString, edition);
+        QFETCH(int, key);
+        QFETCH(int, stepAfter);
+        Fixture f{edition.toStdString()};
+        f.start();
+        f.advance(5000);
+        auto& g = f.game();
+        g.Step = key == Qt::Key_Right ? -100 : 100; // heading the other way
+        f.window().widget()->setFocus();
+        QVERIFY(f.window().focusedControl().empty());
+        const std::string state = g.State;
+        const std::string picture = f.petPicture();
+        const float left = g.Image1->left();
+        f.press(key);
+        QCOMPARE(g.Step, stepAfter);
+        QCOMPARE(g.State, state);
+        QCOMPARE(f.petPicture(), picture);
+        QCOMPARE(g.Image1->left(), left); // the direction shows at the next tick
+        f.advance(200);
+        QCOMPARE(g.Image1->left(), left + float(stepAfter));
+    }
+
     // In a state that does not walk, an arrow sets the direction and nothing else.
     void arrowWhileAsleepChangesTheDirectionOnly() {
         Fixture f{"Mimzel10"};
@@ -208,65 +320,33 @@ private slots:
     }
 
     void goButtonWalksAtOnceFromEveryState_data() {
-        QTest::addColumn<QString>("from");
+        QTest::addColumn<Scene>("scene");
+        QTest::addColumn<bool>("endOfGame"); // the end of the game does what "Ходить" does
         QTest::addColumn<QString>("state");
-        QTest::newRow("hatching") << "hatching" << "B";
-        QTest::newRow("sleeping under the moon") << "sleeping" << "S";
-        QTest::newRow("eating") << "eating" << "E";
-        QTest::newRow("medicine") << "medicine" << "M";
-        QTest::newRow("dead") << "dead" << "D";
-        QTest::newRow("begging") << "begging" << "W";
-        QTest::newRow("knocked out in the game") << "hit" << "P";
-        QTest::newRow("friends visit") << "friends" << "F";
-        QTest::newRow("end of the game, objects falling") << "game over" << "P";
+        const auto row = [](Scene scene, const char* state) { QTest::newRow(nameOf(scene)) << scene << false << state; };
+        row(Scene::hatching, "B");
+        row(Scene::sleeping, "S");
+        row(Scene::eating, "E");
+        row(Scene::medicine, "M");
+        row(Scene::dead, "D");
+        row(Scene::begging, "W");
+        row(Scene::knockedOut, "P");
+        row(Scene::friendsVisit, "F");
+        QTest::newRow("end of the game, objects falling") << Scene::playing << true << "P";
     }
     void goButtonWalksAtOnceFromEveryState() {
-        QFETCH(QString, from);
+        QFETCH(Scene, scene);
+        QFETCH(bool, endOfGame);
         QFETCH(QString, state);
         Fixture f{"Mimzel10"};
-        f.start();
+        QVERIFY(bringTo(f, scene));
         auto& g = f.game();
-        if (from != "hatching")
-            f.advance(4400);
-        if (from == "sleeping") {
-            f.click("B_Sleep");
-            f.advance(1000);
-            QCOMPARE(f.picture("Im_sun"), std::string("moon02.ico"));
-        } else if (from == "eating") {
-            f.click("B_food");
-            f.clickFood("Image1");
-            f.advance(1000);
-        } else if (from == "medicine") {
-            f.click("B_med");
-            f.advance(700);
-        } else if (from == "dead") {
-            f.click("B_death");
-            f.advance(200);
-        } else if (from == "begging") {
-            g.Satiety = 25;
-            f.advance(1000);
-        } else if (from == "hit" || from == "game over") {
-            f.click("B_play");
-            f.advance(100);
-            if (from == "hit") {
-                g.I4->setLeft(g.Image1->left());
-                g.I4->setTop(g.Image1->top() - 10);
-                f.advance(10);
-                QVERIFY(!g.Timer1->enabled());
-            }
-        } else if (from == "friends") {
-            f.click("B_robot");
-            for (int i = 0; i < 100 && g.State != "F"; ++i)
-                f.advance(150);
-            f.advance(500);
-            QVERIFY(!g.Timer2->enabled());
-        }
         QCOMPARE(qs(g.State), state);
         const float lefts[] = {g.I4->left(), g.I5->left(), g.I6->left()};
         const float petLeft = g.Image1->left();
 
-        if (from == "game over")
-            f.host.handle([&] { g.B_Go_Click(); }); // as the end of the game does
+        if (endOfGame)
+            f.host.handle([&] { g.B_Go_Click(); });
         else
             f.click("B_Go");
         QCOMPARE(g.State, std::string("G"));
@@ -288,6 +368,57 @@ private slots:
         f.advance(1);
         QVERIFY(g.Image1->left() != petLeft);
         QCOMPARE(f.host.quitStatus, -1);
+    }
+
+    // Where "Ходить" only walks (Mimzel6, Mimzel5) it sets "G" and 200 ms and nothing else: the
+    // pet's picture, the food, the frame count and a walking robot go on as they were; the sun
+    // comes back where there is a sky.
+    void goButtonOnlyWalks_data() {
+        QTest::addColumn<QString>("edition");
+        QTest::addColumn<Scene>("scene");
+        QTest::addColumn<bool>("robot");
+        for (const char* edition : {"Mimzel6", "Mimzel5"})
+            for (Scene scene : {Scene::hatching, Scene::sleeping, Scene::eating})
+                QTest::newRow(qPrintable(QString(edition) + ": " + nameOf(scene))) << edition << scene << false;
+        QTest::newRow("Mimzel6: eating, the robot walking in") << "Mimzel6" << Scene::eating << true;
+    }
+    void goButtonOnlyWalks() {
+        QFETCH(QString, edition);
+        QFETCH(Scene, scene);
+        QFETCH(bool, robot);
+        Fixture f{edition.toStdString()};
+        QVERIFY(bringTo(f, scene));
+        auto& g = f.game();
+        if (robot) {
+            f.click("B_robot");
+            f.advance(450);
+        }
+        const std::string picture = f.petPicture();
+        const std::string food = f.picture("Im_food");
+        const bool foodShown = g.Im_food->visible();
+        const int frame = g.Frame;
+        const float left = g.Image1->left();
+        f.click("B_go");
+        QCOMPARE(g.State, std::string("G"));
+        QCOMPARE(g.Timer1->intervalMs(), 200);
+        QCOMPARE(f.host.clock().dueMs(*g.Timer1), f.nowMs() + 200);
+        QVERIFY(g.Timer1->enabled());
+        QCOMPARE(g.Frame, frame);
+        QCOMPARE(f.petPicture(), picture);
+        QCOMPARE(f.picture("Im_food"), food);
+        QCOMPARE(g.Im_food->visible(), foodShown);
+        if (g.Im_sun)
+            QCOMPARE(f.picture("Im_sun"), std::string("sun.ico"));
+        if (robot) {
+            QVERIFY(g.Timer2->enabled());
+            const float robotLeft = g.Im_robot->left();
+            f.advance(150);
+            QCOMPARE(g.Im_robot->left(), robotLeft + 100);
+        }
+        f.advance(200 - (robot ? 150 : 0));
+        QVERIFY(isWalkingPicture(f.petPicture()));
+        QCOMPARE(g.Image1->left(), left + float(g.Step));
+        QCOMPARE(g.Im_food->visible(), foodShown);
     }
 
     // "Ходить" stops the robot where it is, still in sight, and leaves the buttons as they are.

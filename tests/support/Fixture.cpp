@@ -10,6 +10,8 @@
 
 #include <stdexcept>
 
+#include "editions/Mimzel1/Mimzel1.h"
+
 
 namespace testing {
 
@@ -48,6 +50,12 @@ game::Form1& Fixture::game() {
 }
 
 tk::Window& Fixture::window() { return game().window(); }
+
+const tk::Window& Fixture::mainWindow() {
+    if (auto* form1 = dynamic_cast<game::Form1*>(program.get()))
+        return form1->window();
+    return editions::mimzel1Window(*program);
+}
 
 namespace {
 

@@ -18,8 +18,9 @@ namespace testing {
 // The built asset folder, which every fixture reads its pictures from unless told otherwise.
 std::string distDir();
 
-// Every edition by name, as the tests make them.
+// Every edition by name, as the tests make them, and their names as the build lists them.
 std::unique_ptr<tk::Program> makeEdition(const std::string& edition, tk::Host& host);
+std::vector<std::string> editionNames();
 
 class Fixture {
 public:
@@ -38,6 +39,8 @@ public:
     // The main window of the editions that have the game's Form1.
     game::Form1& game();
     tk::Window& window();
+    // The main window of any edition, Mimzel1's too.
+    const tk::Window& mainWindow();
 
     // A real left click in the middle of a control of the main window (or of the food window).
     void click(const std::string& control);

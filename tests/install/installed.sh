@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# The game as a player installs it: `cmake --install` into an empty prefix, the prefix then moved
+# somewhere else (so nothing can lean on where it was built or installed), its layout checked,
+# and two editions started from their commands under an X server of their own: Mimzel10 to
+# "Выход", and Mimzel7 through "Спать", which reads its moon from the installed icon folder.
+# With that moon gone, the same click must end Mimzel7 naming the installed file.
+#
+#   installed.sh BUILD_DIR LAYOUT.conf          (LAYOUT.conf: see layout.sh)
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/x.sh"
+
+[ $# -eq 2 ] || fail "usage: installed.sh BUILD_DIR LAYOUT.conf"
+build=$1 conf=$2
+. "$conf"
+
+work=$(mktemp -d)
+trap 'stop_x; rm -rf "$work"' EXIT
+
+cmake --install "$build" --prefix "$work/prefix" >"$work/install.log" 2>&1 ||
+    fail "cmake --install failed: $(cat "$work/install.log")"
+mv "$work/prefix" "$work/moved"
+game="$work/moved"
+"$here/layout.sh" "$conf" "$game"
+
+start_x "$work"
+echo "installed: Xvfb on $DISPLAY"
+
+# Mimzel10, from its command, to "Выход".
+start_program "$work/mimzel10.log" "$game/$commanddir/mimzel10"
+main=$(main_window "$work/mimzel10.log")
+click_rect "$main" 7200 6000 855 375 # Выход
+wait_end || fail "mimzel10 did not end after 'Выход'"
+[ "$program_status" -eq 0 ] || fail "mimzel10 ended with $program_status: $(cat "$work/mimzel10.log")"
+
+# Mimzel7: "Спать" shows the moon from the icon folder, then "Выход".
+start_program "$work/mimzel7.log" "$game/$commanddir/mimzel7"
+main=$(main_window "$work/mimzel7.log")
+click_rect "$main" 1080 6000 855 375 # Спать
+sleep 1
+kill -0 "$program_pid" 2>/dev/null || fail "mimzel7 ended after 'Спать': $(cat "$work/mimzel7.log")"
+click_rect "$main" 6240 6000 855 375 # Выход
+wait_end || fail "mimzel7 did not end after 'Выход'"
+[ "$program_status" -eq 0 ] || fail "mimzel7 ended with $program_status: $(cat "$work/mimzel7.log")"
+
+# Without the installed moon, "Спать" is a failure that names it: the moon is read from there.
+[[ "$icondir" != /* ]] || { echo "installed: Mimzel7's icon folder $icondir is outside the prefix"; exit 0; }
+moon="$game/$icondir/moon02.ico"
+rm "$moon"
+start_program "$work/nomoon.log" "$game/$commanddir/mimzel7"
+main=$(main_window "$work/nomoon.log")
+click_rect "$main" 1080 6000 855 375 # Спать
+for _ in $(seq $((WAIT_S * 10))); do
+    grep -qF "$moon" "$work/nomoon.log" && break
+    sleep 0.1
+done
+grep -qF "$moon" "$work/nomoon.log" || fail "without $moon, mimzel7 said: $(cat "$work/nomoon.log")"
+echo "installed: both editions ran from $game"

@@ -1,0 +1,85 @@
+# Shared by the scripts here: an X server of their own and a player's clicks. Sourced, not run.
+#
+#   start_x WORK        starts Xvfb on the first free display and exports DISPLAY
+#   start_program LOG PROGRAM...   starts a program on it; its pid in $program_pid
+#   window_named NAME   the id of the visible window named exactly NAME, waiting for it
+#   click_rect WINDOW LEFT TOP WIDTH HEIGHT   clicks the centre of a rect of the client area, in twips
+#   wait_end            waits for the program to end; its status in $program_status
+#
+# A caller sets a trap calling stop_x on exit.
+
+WAIT_S=20 # for the server, a window to appear, the program to end
+
+fail() {
+    echo "$(basename "$0"): $*" >&2
+    exit 1
+}
+
+server_pid=
+program_pid=
+program_status=
+
+stop_x() {
+    if [ -n "$program_pid" ] && kill -0 "$program_pid" 2>/dev/null; then
+        kill "$program_pid" 2>/dev/null || true
+        wait "$program_pid" 2>/dev/null || true
+    fi
+    if [ -n "$server_pid" ]; then
+        kill "$server_pid" 2>/dev/null || true
+        wait "$server_pid" 2>/dev/null || true
+    fi
+}
+
+start_x() {
+    local work=$1
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    server_pid=$!
+    for _ in $(seq $((WAIT_S * 10))); do
+        [ -s "$work/display" ] && break
+        kill -0 "$server_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+        sleep 0.1
+    done
+    [ -s "$work/display" ] || fail "Xvfb gave no display number"
+    export DISPLAY=":$(head -n1 "$work/display")"
+    unset XAUTHORITY WAYLAND_DISPLAY
+}
+
+start_program() {
+    local log=$1
+    shift
+    QT_QPA_PLATFORM=xcb "$@" >"$log" 2>&1 &
+    program_pid=$!
+    program_status=
+}
+
+window_named() {
+    timeout "$WAIT_S" xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n1
+}
+
+click_rect() {
+    local window=$1 left=$2 top=$3 width=$4 height=$5 X Y WIDTH HEIGHT SCREEN WINDOW
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    xdotool mousemove --sync $((X + (2 * left + width) / 30)) $((Y + (2 * top + height) / 30))
+    xdotool click 1
+}
+
+wait_end() {
+    for _ in $(seq $((WAIT_S * 10))); do
+        kill -0 "$program_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$program_pid" 2>/dev/null && return 1
+    program_status=0
+    wait "$program_pid" || program_status=$?
+    program_pid=
+}
+
+# The main window of the program just started, drawn and taking clicks.
+main_window() {
+    local log=$1 main
+    main=$(window_named Mimzel) || true
+    [ -n "$main" ] || fail "no window 'Mimzel' appeared; the program said: $(cat "$log")"
+    sleep 0.5 # mapped is not yet drawn
+    kill -0 "$program_pid" 2>/dev/null || fail "the program ended before any click: $(cat "$log")"
+    echo "$main"
+}

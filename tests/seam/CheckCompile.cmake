@@ -1,0 +1,19 @@
+# Builds the probe targets in the build folder BUILD: GameFile must compile, and each With* probe
+# must fail because its Qt header is not found, and for no other reason.
+execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD} --target seam_probe_game
+                RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "The game's headers do not compile in the game's own context:\n${out}")
+endif()
+foreach(header IN ITEMS QtWidgets/QWidget QWidget)
+  string(REPLACE "/" "" probe "${header}")
+  execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD} --target seam_probe_${probe}
+                  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(status EQUAL 0)
+    message(FATAL_ERROR "A file of the game can include <${header}>: Qt leaks out of the toolkit")
+  endif()
+  string(REGEX MATCH "${header}[:'].*(No such file or directory|file not found)" found "${out}")
+  if(NOT found)
+    message(FATAL_ERROR "The probe with <${header}> failed, but not for want of the header:\n${out}")
+  endif()
+endforeach()

@@ -1,0 +1,13 @@
+# Every source and header under game/ and editions/ of the folder SOURCE: none includes a Qt header.
+file(GLOB_RECURSE files ${SOURCE}/game/* ${SOURCE}/editions/*)
+set(leaks "")
+foreach(file IN LISTS files)
+  file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](Qt[A-Za-z]*/)?Q[A-Za-z]*[>\"/]")
+  foreach(line IN LISTS includes)
+    file(RELATIVE_PATH name ${SOURCE} ${file})
+    string(APPEND leaks "\n  ${name}: ${line}")
+  endforeach()
+endforeach()
+if(leaks)
+  message(FATAL_ERROR "Qt headers outside the toolkit:${leaks}")
+endif()

@@ -1,0 +1,119 @@
+// Screen readers: every control of every edition has a name in Russian, a caption's words or,
+// for the pictures, shapes, lines and sliders, the name its layout gives it; the sliders are
+// named as their labels read and keep their layouts' tooltips.
+#include <QAccessible>
+#include <QLabel>
+#include <QTest>
+
+#include <algorithm>
+
+#include "EditionWindows.h"
+
+namespace {
+
+QString spokenName(QWidget* control) {
+    QAccessibleInterface* said = QAccessible::queryAccessibleInterface(control);
+    return said ? said->text(QAccessible::Name) : QString();
+}
+
+// The controls of a window are the widgets its layout made, each named after its row.
+QList<QWidget*> controlsOf(QWidget* window) {
+    QList<QWidget*> controls;
+    for (QWidget* c : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!c->objectName().isEmpty())
+            controls << c;
+    return controls;
+}
+
+bool isRussian(const QString& words) {
+    return !words.isEmpty() && std::any_of(words.begin(), words.end(), [](QChar c) {
+        return c.script() == QChar::Script_Cyrillic;
+    });
+}
+
+} // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyControlHasARussianName_data() { testing::everyEditionsControls(controlsOf); }
+    void everyControlHasARussianName() {
+        QFETCH(QString, edition);
+        QFETCH(QString, window);
+        QFETCH(QString, control);
+        testing::Fixture f{edition.toStdString()};
+        QWidget* c = testing::controlOf(f, window, control);
+        QVERIFY(c);
+        const QString name = spokenName(c);
+        QVERIFY2(isRussian(name), qPrintable("named \"" + name + "\""));
+    }
+
+    // The controls that show no words of their own.
+    void picturesAreNamed_data() {
+        QTest::addColumn<QString>("edition");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QAccessible::Role>("role");
+        const auto row = [](const char* edition, const char* window, const char* control, const char* name,
+                            QAccessible::Role role) {
+            QTest::addRow("%s %s.%s", edition, window, control)
+                << edition << window << control << QString::fromUtf8(name) << role;
+        };
+        row("Mimzel10", "Form1", "Image1", "Питомец", QAccessible::Graphic);
+        row("Mimzel6", "Form1", "Image1", "Питомец", QAccessible::Graphic);
+        row("Mimzel5", "Form1", "Image1", "Питомец", QAccessible::Graphic);
+        row("Mimzel34", "Form1", "Image1", "Питомец", QAccessible::Graphic);
+        row("Mimzel2", "Mimzel1", "Image1", "Питомец", QAccessible::Graphic); // its window's own name
+        row("Mimzel1", "Form1", "Image1", "Питомец", QAccessible::Graphic);
+        row("Mimzel10", "Form2", "Image1", "Кастрюля", QAccessible::Graphic);
+        row("Mimzel10", "Form2", "Image2", "Десерт", QAccessible::Graphic);
+        row("Mimzel10", "Form2", "Image3", "Бутылка", QAccessible::Graphic);
+        row("Mimzel10", "Form1", "Image4", "Первая жизнь", QAccessible::Graphic);
+        row("Mimzel10", "Form1", "Image5", "Вторая жизнь", QAccessible::Graphic);
+        row("Mimzel10", "Form1", "Image6", "Третья жизнь", QAccessible::Graphic);
+        row("Mimzel8", "Form1", "Image4", "Первая жизнь", QAccessible::Graphic);
+        row("Mimzel34", "Form1", "B_eat", "Кормить", QAccessible::Button);
+        row("Mimzel34", "Form1", "B_Go", "Ходить", QAccessible::Button);
+        row("Mimzel34", "Form1", "B_Sleep", "Спать", QAccessible::Button);
+        row("Mimzel34", "Form1", "B_death", "Умереть", QAccessible::Button);
+        row("Mimzel10", "Form1", "Line1", "Земля", QAccessible::Separator);
+        row("Mimzel10", "Form1", "Shape1", "Жизни", QAccessible::Graphic);
+    }
+    void picturesAreNamed() {
+        QFETCH(QString, edition);
+        QFETCH(QString, window);
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        QFETCH(QAccessible::Role, role);
+        testing::Fixture f{edition.toStdString()};
+        QWidget* c = testing::controlOf(f, window, control);
+        QVERIFY(c);
+        QCOMPARE(spokenName(c), name);
+        QCOMPARE(QAccessible::queryAccessibleInterface(c)->role(), role);
+    }
+
+    // A slider is named as the label above it reads; its tooltip is the layout's.
+    void slidersAreNamedByTheirLabels_data() {
+        QTest::addColumn<QString>("slider");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("tooltip");
+        QTest::newRow("vigour") << "Slider1" << "Label2" << "bodrost";
+        QTest::newRow("satiety") << "Slider2" << "Label1" << "sitost";
+    }
+    void slidersAreNamedByTheirLabels() {
+        QFETCH(QString, slider);
+        QFETCH(QString, label);
+        QFETCH(QString, tooltip);
+        testing::Fixture f{"Mimzel10"};
+        QWidget* s = testing::controlOf(f, "Form1", slider);
+        auto* l = qobject_cast<QLabel*>(testing::controlOf(f, "Form1", label));
+        QVERIFY(s && l);
+        QCOMPARE(spokenName(s), l->text());
+        QCOMPARE(s->toolTip(), tooltip);
+    }
+};
+
+QTEST_MAIN(AccessibilityTest)
+#include "AccessibilityTest.moc"

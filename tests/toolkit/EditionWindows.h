@@ -1,0 +1,62 @@
+// Every edition of the build by name, and the windows one shows: for the tests that go through
+// every control of every edition (the build gives the names as MIMZEL_EDITIONS).
+#pragma once
+
+#include <QApplication>
+#include <QPushButton>
+#include <QStringList>
+#include <QTest>
+#include <QWidget>
+
+#include <functional>
+
+#include "support/Fixture.h"
+
+namespace testing {
+
+inline const QStringList& editions() {
+    static const QStringList names = QString(MIMZEL_EDITIONS).split(',');
+    return names;
+}
+
+// The windows of an edition on the screen once started, with its food window opened where it
+// has one.
+inline QList<QWidget*> windowsOf(Fixture& f) {
+    f.start();
+    auto shown = [] {
+        QList<QWidget*> windows;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                windows << w;
+        return windows;
+    };
+    for (QWidget* w : shown())
+        if (auto* food = w->findChild<QPushButton*>("B_food"))
+            QTest::mouseClick(food, Qt::LeftButton);
+    return shown();
+}
+
+// A test table of one row per control of every edition's windows, of those that `which` picks,
+// with the columns edition, window and control (their object names).
+inline void everyEditionsControls(const std::function<QList<QWidget*>(QWidget* window)>& which) {
+    QTest::addColumn<QString>("edition");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");
+    for (const QString& edition : editions()) {
+        Fixture f{edition.toStdString()};
+        for (QWidget* w : windowsOf(f))
+            for (QWidget* c : which(w))
+                QTest::addRow("%s %s.%s", qPrintable(edition), qPrintable(w->objectName()), qPrintable(c->objectName()))
+                    << edition << w->objectName() << c->objectName();
+    }
+}
+
+// A control of a window of the started edition, by their object names; nullptr for none.
+inline QWidget* controlOf(Fixture& f, const QString& window, const QString& control) {
+    for (QWidget* w : windowsOf(f))
+        if (w->objectName() == window)
+            return w->findChild<QWidget*>(control, Qt::FindDirectChildrenOnly);
+    return nullptr;
+}
+
+} // namespace testing
