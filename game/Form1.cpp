@@ -48,15 +48,6 @@ void Form1::findControls() {
     Slider1 = w.findSlider("Slider1");
     Slider2 = w.findSlider("Slider2");
     ImageList1 = w.findImageList("ImageList1");
-    const auto tick = [&](tk::Timer* timer, void (Form1::*handler)()) {
-        if (timer)
-            timer->onTimer = [this, handler] { (this->*handler)(); };
-    };
-    tick(Timer1, &Form1::Timer1_Timer);
-    tick(Timer2, &Form1::Timer2_Timer);
-    tick(Timer3, &Form1::Timer3_Timer);
-    tick(Timer4, &Form1::Timer4_Timer);
-    tick(Timer5, &Form1::Timer5_Timer);
 }
 
 namespace {
@@ -107,6 +98,18 @@ void Form1::bindEvents() {
     if (rules_.arrowKeys)
         w.onKeyDown = [this](int key) { Form_KeyDown(key); };
     w.onClosedByFrame = [this] { host_.endProgram(); };
+
+    // Each timer that the layout has ticks its handler, bound once: the timers stay the same at
+    // every Load.
+    const auto tick = [&](const char* name, void (Form1::*handler)()) {
+        if (tk::Timer* timer = w.findTimer(name))
+            timer->onTimer = [this, handler] { (this->*handler)(); };
+    };
+    tick("Timer1", &Form1::Timer1_Timer);
+    tick("Timer2", &Form1::Timer2_Timer);
+    tick("Timer3", &Form1::Timer3_Timer);
+    tick("Timer4", &Form1::Timer4_Timer);
+    tick("Timer5", &Form1::Timer5_Timer);
 
     // Each control that the layout has gets its handler.
     const auto bind = [&](const char* control, void (Form1::*handler)()) {
