@@ -30,6 +30,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/ChildSide.h"
 #include "editions/Mimzel10/Mimzel10.h"
 #include "game/Form1.h"
 #include "game/Mimzel10.h"
@@ -38,10 +39,12 @@
 
 namespace {
 
-using SteadyClock = std::chrono::steady_clock;
-using TimePoint = SteadyClock::time_point;
+using bench::percentile;
+using bench::SteadyClock;
+using bench::Ticks;
+using bench::TimePoint;
+using bench::ms;
 
-const std::string kDistDir = MIMZEL_DIST_DIR;
 constexpr int kSettleMs = 500;     // the window is shown and painted before the Play click
 constexpr int kGameMs = 20000;     // Timer4
 constexpr int kWatchdogMs = 30000; // a run that never ends is a broken run
@@ -56,8 +59,6 @@ struct Lane {
 };
 constexpr Lane kLanes[] = {{"I4", 200}, {"I5", 800}, {"I6", 6600}};
 
-double ms(TimePoint from, TimePoint to) { return std::chrono::duration<double, std::milli>(to - from).count(); }
-
 double cpuSeconds(const rusage& ru) {
     return static_cast<double>(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) +
            static_cast<double>(ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e6;
@@ -67,40 +68,6 @@ double selfCpuSeconds() {
     rusage ru{};
     getrusage(RUSAGE_SELF, &ru);
     return cpuSeconds(ru);
-}
-
-// The ticks of one timer and the figures made from them.
-struct Ticks {
-    std::vector<TimePoint> at;
-
-    Ticks() { at.reserve(4096); }
-    void stamp() { at.push_back(SteadyClock::now()); }
-
-    // The intervals between consecutive ticks from `from` on, in milliseconds.
-    std::vector<double> intervals(TimePoint from) const {
-        std::vector<double> out;
-        const TimePoint* last = nullptr;
-        for (const TimePoint& t : at) {
-            if (t < from)
-                continue;
-            if (last)
-                out.push_back(ms(*last, t));
-            last = &t;
-        }
-        return out;
-    }
-    long countFrom(TimePoint from) const {
-        return std::count_if(at.begin(), at.end(), [&](const TimePoint& t) { return t >= from; });
-    }
-};
-
-// Nearest rank on the sorted intervals.
-double percentile(std::vector<double> values, double fraction) {
-    if (values.empty())
-        return NAN;
-    std::sort(values.begin(), values.end());
-    const auto rank = static_cast<std::size_t>(std::ceil(fraction * static_cast<double>(values.size())));
-    return values[std::min(values.size(), std::max<std::size_t>(rank, 1)) - 1];
 }
 
 // What a child prints for the parent: the rhythm of the falling and main ticks, the end of the
@@ -145,30 +112,15 @@ struct Run {
     }
 };
 
-// Pictures come from dist/, wherever the benchmark itself lives.
-class BenchHost : public tk::QtHost {
-public:
-    std::string programFolder() const override { return kDistDir + "/Mimzel10"; }
-};
+using bench::BenchHost;
+using bench::stampTicks;
 
-// Puts a timestamp in front of a timer's own handler.
-void stampTicks(tk::Timer& timer, Ticks& ticks, std::function<void()> before = {}, std::function<void()> after = {}) {
-    timer.onTimer = [original = timer.onTimer, &ticks, before, after] {
-        ticks.stamp();
-        if (before)
-            before();
-        if (original)
-            original();
-        if (after)
-            after();
-    };
-}
-
-void watchdog(QApplication& app) { QTimer::singleShot(kWatchdogMs, &app, [&app] { app.exit(1); }); }
+void watchdog(QApplication& app) { bench::watchdog(app, kWatchdogMs); }
 
 // ---- The game ----
 
 int runGame(int argc, char** argv) {
+    tk::QtHost::prepareQt(); // as the program does
     QApplication app(argc, argv);
     BenchHost host;
     std::unique_ptr<tk::Program> program;
@@ -288,46 +240,12 @@ int runBare(int argc, char** argv) {
 
 // ---- The parent ----
 
-struct ChildResult {
-    std::map<std::string, double> values; // as printed by the child, with its rusage added
+struct ChildResult : bench::Figures {
     std::string platform;
     bool ok = false;
-
-    double get(const std::string& key) const {
-        auto it = values.find(key);
-        return it == values.end() ? NAN : it->second;
-    }
 };
 
-// A child running one mode, its figures coming back through a pipe.
-struct Child {
-    pid_t pid = -1;
-    int out = -1;
-};
-
-Child startChild(const char* mode) {
-    Child child;
-    int out[2];
-    if (pipe2(out, O_CLOEXEC) != 0)
-        return child;
-    child.pid = fork();
-    if (child.pid == 0) {
-        dup2(out[1], STDOUT_FILENO); // the copy stays open across exec
-        char self[] = "/proc/self/exe";
-        std::string modeArg = mode;
-        char* args[] = {self, modeArg.data(), nullptr};
-        execv(self, args);
-        _exit(127);
-    }
-    close(out[1]);
-    if (child.pid < 0)
-        close(out[0]);
-    else
-        child.out = out[0];
-    return child;
-}
-
-ChildResult finishChild(const Child& child) {
+ChildResult finishChild(const bench::Child& child) {
     ChildResult result;
     if (child.pid < 0)
         return result;
@@ -353,15 +271,6 @@ ChildResult finishChild(const Child& child) {
     return result;
 }
 
-double median(std::vector<double> values) { return percentile(std::move(values), 0.5); }
-
-struct Row {
-    const char* figure;
-    const char* key;
-    bool ratio;
-    const char* target;
-    std::function<bool(double game, double ratio)> met;
-};
 
 // Side by side by default: a busy machine then weighs on both runs alike, which matters more to
 // the CPU ratio than the second core each takes. Each figure is the median over the rounds.
@@ -370,11 +279,11 @@ int runRounds(int rounds, bool inTurn) {
     for (int round = 0; round < rounds; ++round) {
         ChildResult game, bare;
         if (inTurn) {
-            game = finishChild(startChild("game"));
-            bare = finishChild(startChild("bare"));
+            game = finishChild(bench::startChild("game"));
+            bare = finishChild(bench::startChild("bare"));
         } else {
-            const Child g = startChild("game");
-            const Child b = startChild("bare");
+            const bench::Child g = bench::startChild("game");
+            const bench::Child b = bench::startChild("bare");
             game = finishChild(g);
             bare = finishChild(b);
         }
@@ -389,7 +298,7 @@ int runRounds(int rounds, bool inTurn) {
         results.emplace_back(std::move(game), std::move(bare));
     }
 
-    const Row rows[] = {
+    const std::vector<bench::Row> rows = {
         {"falling interval median (ms)", "falling_median_ms", false, "10.0 +- 0.3", [](double g, double) { return std::fabs(g - 10.0) <= 0.3; }},
         {"falling interval p99 (ms)", "falling_p99_ms", false, "< 13", [](double g, double) { return g < 13.0; }},
         {"falling interval max (ms)", "falling_max_ms", false, "", {}},
@@ -404,26 +313,7 @@ int runRounds(int rounds, bool inTurn) {
     std::printf("Mimzel10 falling-objects game against a bare Qt window, platform %s, %d round%s %s, medians\n",
                 results.front().first.platform.c_str(), rounds, rounds == 1 ? "" : "s",
                 inTurn ? "in turn" : "side by side");
-    std::printf("%-30s %10s %10s %7s  %-14s %s\n", "figure", "game", "bare", "ratio", "target", "");
-    bool allMet = true;
-    for (const Row& row : rows) {
-        std::vector<double> game, bare, ratio;
-        for (const auto& [g, b] : results) {
-            game.push_back(g.get(row.key));
-            bare.push_back(b.get(row.key));
-            ratio.push_back(g.get(row.key) / b.get(row.key));
-        }
-        const double g = median(game), r = median(ratio);
-        char ratioText[16] = "";
-        if (row.ratio)
-            std::snprintf(ratioText, sizeof ratioText, "%.3f", r);
-        const bool met = !row.met || row.met(g, r);
-        std::printf("%-30s %10.3f %10.3f %7s  %-14s %s\n", row.figure, g, median(bare), ratioText, row.target,
-                    row.met ? (met ? "met" : "MISSED") : "");
-        allMet = allMet && met;
-    }
-    std::fflush(stdout);
-    return allMet ? 0 : 3;
+    return bench::printTable(rows, results) ? 0 : 3;
 }
 
 } // namespace

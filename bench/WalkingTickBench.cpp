@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/ChildSide.h"
 #include "editions/Mimzel10/Mimzel10.h"
 #include "game/Form1.h"
 #include "toolkit/TestHost.h"
@@ -52,24 +53,7 @@ struct WalkingGame {
     game::Form1* form = nullptr;
 };
 
-// A widget that draws one pixmap at its top left, as a game image does.
-class BareImage : public QWidget {
-public:
-    explicit BareImage(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_NoSystemBackground); }
-    void setPixmap(const QPixmap& pixmap) {
-        pixmap_ = pixmap;
-        update();
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.drawPixmap(0, 0, pixmap_);
-    }
-
-private:
-    QPixmap pixmap_;
-};
+using bench::BareImage;
 
 // A window of the game's size and colour holding one image where the pet stands.
 struct BareWindow {

@@ -43,7 +43,13 @@ void Image::setPicture(const Picture& picture) {
     widget_->show(picture, stretch_, border_);
 }
 
-void Image::place() { widget_->setGeometry(px(left_), px(top_), px(width_), px(height_)); }
+// A step that lands on the same pixel, or a new picture of the same size, leaves the widget be:
+// moving it costs a repaint of both places even when they are the same.
+void Image::place() {
+    const QRect to(px(left_), px(top_), px(width_), px(height_));
+    if (widget_->geometry() != to)
+        widget_->setGeometry(to);
+}
 
 QWidget* Image::widget() const { return widget_; }
 

@@ -66,6 +66,11 @@ float RandomFraction::next() {
 void Host::handle(const std::function<void()>& handler) {
     if (ended_ || !handler)
         return;
+    struct Handling {
+        Clock& clock;
+        explicit Handling(Clock& c) : clock(c) { clock.handlerBegins(); }
+        ~Handling() { clock.handlerEnds(); }
+    } handling{clock()};
     try {
         handler();
     } catch (const Failure& failure) {

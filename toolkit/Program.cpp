@@ -108,6 +108,7 @@ int runProgram(int argc, char** argv, const About& about, const std::function<st
     std::vector<HeldMessage> held;
     heldMessages = &held;
     heldName = &about.name;
+    QtHost::prepareQt();
     const QtMessageHandler passOn = qInstallMessageHandler(holdMessage);
     QApplication app(argc, argv);
     qInstallMessageHandler(passOn);

@@ -1,7 +1,5 @@
-// The virtual clock's rules: due time first, then the order in which the countdowns began.
+// The virtual clock: time moves only when a test moves it, and every tick comes exactly on time.
 #include "TestHost.h"
-
-#include <algorithm>
 
 #include "Timer.h"
 
@@ -10,13 +8,10 @@ namespace tk {
 void VirtualClock::arm(Timer& timer, int intervalMs) {
     if (stopped_)
         return;
-    disarm(timer);
-    countdowns_.push_back({&timer, now_ + intervalMs, seq_++});
+    countdowns_.start(timer, (now_ + intervalMs) * kNsPerMs);
 }
 
-void VirtualClock::disarm(Timer& timer) {
-    std::erase_if(countdowns_, [&](const Countdown& c) { return c.timer == &timer; });
-}
+void VirtualClock::disarm(Timer& timer) { countdowns_.stop(timer); }
 
 void VirtualClock::forget(Timer& timer) { disarm(timer); }
 
@@ -26,26 +21,16 @@ void VirtualClock::stopAll() {
 }
 
 long long VirtualClock::dueMs(const Timer& timer) const {
-    for (const Countdown& c : countdowns_)
-        if (c.timer == &timer)
-            return c.dueMs;
-    return -1;
+    const long long due = countdowns_.dueNs(timer);
+    return due < 0 ? -1 : due / kNsPerMs;
 }
 
 void VirtualClock::advance(long long ms) {
     const long long until = now_ + ms;
-    for (;;) {
-        auto next = std::min_element(countdowns_.begin(), countdowns_.end(), [](const Countdown& a, const Countdown& b) {
-            return a.dueMs != b.dueMs ? a.dueMs < b.dueMs : a.armedSeq < b.armedSeq;
-        });
-        if (next == countdowns_.end() || next->dueMs > until)
-            break;
-        now_ = next->dueMs;
-        Timer* timer = next->timer;
-        // A periodic timer keeps its place among equals: the next countdown starts now.
-        next->dueMs = now_ + timer->intervalMs();
-        timer->fire();
-    }
+    countdowns_.fireUntil(until * kNsPerMs, [this](long long dueNs, long long intervalNs) {
+        now_ = dueNs / kNsPerMs; // the handler runs at its tick's time
+        return dueNs + intervalNs;
+    });
     now_ = until;
 }
 

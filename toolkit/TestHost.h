@@ -26,14 +26,8 @@ public:
     long long dueMs(const Timer& timer) const;
 
 private:
-    struct Countdown {
-        Timer* timer;
-        long long dueMs;
-        unsigned long long armedSeq;
-    };
-    std::vector<Countdown> countdowns_;
+    Countdowns countdowns_;
     long long now_ = 0;
-    unsigned long long seq_ = 0;
     bool stopped_ = false;
 };
 

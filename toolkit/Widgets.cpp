@@ -3,11 +3,17 @@
 
 #include <QAccessibleWidget>
 #include <QCloseEvent>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionSlider>
 #include <QStylePainter>
+
+#include <algorithm>
+#include <cmath>
 
 #include "PictureData.h"
 #include "Window.h"
@@ -143,6 +149,110 @@ SliderWidget::SliderWidget(QWidget* parent) : QSlider(Qt::Horizontal, parent) {
     setTickInterval(10);
     // Display only: the arrow keys belong to the pet.
     setFocusPolicy(Qt::NoFocus);
+}
+
+QRect SliderWidget::handleAt(int position) const {
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    option.sliderPosition = position;
+    option.sliderValue = position;
+    return style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
+}
+
+void SliderWidget::paintEvent(QPaintEvent* event) {
+    drawnAt_ = sliderPosition();
+    QSlider::paintEvent(event);
+}
+
+void SliderWidget::sliderChange(SliderChange change) {
+    if (change != SliderValueChange || drawnAt_ < 0) {
+        QSlider::sliderChange(change);
+        return;
+    }
+    // From the handle as last drawn to the new one, the groove's height included, and a few
+    // pixels over for the handle's shadow and focus frame.
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    const QRect groove = style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, this);
+    QRect area = handleAt(drawnAt_).united(handleAt(sliderPosition()));
+    area.setTop(std::min(area.top(), groove.top()));
+    area.setBottom(std::max(area.bottom(), groove.bottom()));
+    update(area.adjusted(-3, -3, 3, 3));
+}
+
+void LabelWidget::paintEvent(QPaintEvent* event) {
+    // A repaint of the whole label draws it whatever its ink; the ink is found at the first
+    // repaint of a part of it, after the window's first showing.
+    if ((QRegion(rect()) - event->region()).isEmpty()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    if (!inkKnown_ || inkText_ != text() || inkAlignment_ != static_cast<int>(alignment()))
+        findInk();
+    if (event->region().intersects(ink_))
+        QLabel::paintEvent(event);
+}
+
+void LabelWidget::changeEvent(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::FontChange:
+    case QEvent::PaletteChange:
+    case QEvent::StyleChange:
+    case QEvent::EnabledChange:
+    case QEvent::LayoutDirectionChange:
+        inkKnown_ = false;
+        break;
+    default:
+        break;
+    }
+    QLabel::changeEvent(event);
+}
+
+void LabelWidget::resizeEvent(QResizeEvent* event) {
+    inkKnown_ = false;
+    QLabel::resizeEvent(event);
+}
+
+// Draws the text once, the way this label draws it, on a transparent picture and keeps the box
+// of the pixels it touched, a pixel wider on either side for a screen that draws text on colour
+// subpixels.
+void LabelWidget::findInk() {
+    QLabel twin(text());
+    twin.setFont(font());
+    twin.setPalette(palette());
+    twin.setAlignment(alignment());
+    twin.setMargin(margin());
+    twin.setIndent(indent());
+    twin.setWordWrap(wordWrap());
+    twin.setTextFormat(textFormat());
+    twin.setLayoutDirection(layoutDirection());
+    twin.setEnabled(isEnabled());
+    twin.resize(size());
+    const qreal ratio = devicePixelRatioF();
+    QImage picture((QSizeF(size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    twin.render(&picture, QPoint(), QRegion(), QWidget::RenderFlags());
+    int left = picture.width(), right = -1, top = picture.height(), bottom = -1;
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        for (int x = 0; x < picture.width(); ++x) {
+            if (qAlpha(line[x]) == 0)
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    ink_ = right < 0 ? QRect()
+                     : QRect(QPoint(static_cast<int>(std::floor(left / ratio)), static_cast<int>(std::floor(top / ratio))),
+                             QPoint(static_cast<int>(std::ceil((right + 1) / ratio)) - 1,
+                                    static_cast<int>(std::ceil((bottom + 1) / ratio)) - 1))
+                           .adjusted(-1, 0, 1, 0);
+    inkText_ = text();
+    inkAlignment_ = static_cast<int>(alignment());
+    inkKnown_ = true;
 }
 
 void ShapeWidget::paintEvent(QPaintEvent*) {

@@ -1,6 +1,7 @@
 // The Qt widgets behind the toolkit's controls; included by the toolkit's own sources only.
 #pragma once
 
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QSlider>
@@ -57,9 +58,40 @@ private:
     QPixmap picture_;
 };
 
+// A new value redraws the stretch between the handle's old and new places, not the whole slider:
+// the rest of it (the groove's ends, the ticks) looks the same at every value.
 class SliderWidget : public QSlider {
 public:
     explicit SliderWidget(QWidget* parent);
+
+protected:
+    void sliderChange(SliderChange change) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QRect handleAt(int position) const;
+    int drawnAt_ = -1; // the position the handle was last drawn at, -1 before the first drawing
+};
+
+// A label draws only where its text has ink. Its rectangle may reach a pixel row into a slider's
+// (twips seldom fall on whole pixels), and a slider that shows a new value once a second would
+// otherwise have the label lay out and draw its text again each time for a row it leaves empty.
+class LabelWidget : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void findInk();
+
+    QRect ink_;
+    QString inkText_;
+    int inkAlignment_ = 0;
+    bool inkKnown_ = false;
 };
 
 class ShapeWidget : public QWidget {

@@ -176,7 +176,7 @@ void Window::build() {
             break;
         }
         case Kind::Label: {
-            auto* label = new QLabel(QString::fromStdString(c.text), w);
+            auto* label = new detail::LabelWidget(QString::fromStdString(c.text), w);
             label->setGeometry(px(c.place.left), px(c.place.top), px(c.place.width), px(c.place.height));
             if (c.background) {
                 QPalette p = label->palette();

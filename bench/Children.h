@@ -1,0 +1,145 @@
+// What the whole-process benchmarks share: timestamps of ticks, percentiles, and child processes
+// of the benchmark's own binary that report back through a pipe.
+#pragma once
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace bench {
+
+using SteadyClock = std::chrono::steady_clock;
+using TimePoint = SteadyClock::time_point;
+
+inline double ms(TimePoint from, TimePoint to) { return std::chrono::duration<double, std::milli>(to - from).count(); }
+
+// Nearest rank on the sorted values.
+inline double percentile(std::vector<double> values, double fraction) {
+    if (values.empty())
+        return NAN;
+    std::sort(values.begin(), values.end());
+    const auto rank = static_cast<std::size_t>(std::ceil(fraction * static_cast<double>(values.size())));
+    return values[std::min(values.size(), std::max<std::size_t>(rank, 1)) - 1];
+}
+
+inline double median(std::vector<double> values) { return percentile(std::move(values), 0.5); }
+
+inline double mean(const std::vector<double>& values) {
+    if (values.empty())
+        return NAN;
+    double sum = 0;
+    for (double v : values)
+        sum += v;
+    return sum / static_cast<double>(values.size());
+}
+
+// The ticks of one timer and the figures made from them.
+struct Ticks {
+    std::vector<TimePoint> at;
+
+    Ticks() { at.reserve(4096); }
+    void stamp() { at.push_back(SteadyClock::now()); }
+
+    // The ticks from `from` on (and before `to`, when given).
+    std::vector<TimePoint> within(TimePoint from, TimePoint to = TimePoint::max()) const {
+        std::vector<TimePoint> out;
+        for (const TimePoint& t : at)
+            if (t >= from && t < to)
+                out.push_back(t);
+        return out;
+    }
+    // The intervals between consecutive ticks from `from` on (and before `to`), in milliseconds.
+    std::vector<double> intervals(TimePoint from, TimePoint to = TimePoint::max()) const {
+        const std::vector<TimePoint> ticks = within(from, to);
+        std::vector<double> out;
+        for (std::size_t i = 1; i < ticks.size(); ++i)
+            out.push_back(ms(ticks[i - 1], ticks[i]));
+        return out;
+    }
+    long countFrom(TimePoint from) const { return static_cast<long>(within(from).size()); }
+};
+
+// A child running one mode of this same binary, its standard output coming back through a pipe.
+struct Child {
+    pid_t pid = -1;
+    int out = -1;
+};
+
+inline Child startChild(const char* mode) {
+    Child child;
+    int out[2];
+    if (pipe2(out, O_CLOEXEC) != 0)
+        return child;
+    child.pid = fork();
+    if (child.pid == 0) {
+        dup2(out[1], STDOUT_FILENO); // the copy stays open across exec
+        char self[] = "/proc/self/exe";
+        std::string modeArg = mode;
+        char* args[] = {self, modeArg.data(), nullptr};
+        execv(self, args);
+        _exit(127);
+    }
+    close(out[1]);
+    if (child.pid < 0)
+        close(out[0]);
+    else
+        child.out = out[0];
+    return child;
+}
+
+// The figures one child run reports, by key.
+struct Figures {
+    std::map<std::string, double> values;
+
+    double get(const std::string& key) const {
+        auto it = values.find(key);
+        return it == values.end() ? NAN : it->second;
+    }
+};
+
+// One line of a table: the game's median, the bare window's, the median of the ratios of each
+// round when asked for, and whether the target is met.
+struct Row {
+    const char* figure;
+    const char* key;
+    bool ratio;
+    const char* target;
+    std::function<bool(double game, double ratio)> met;
+};
+
+// Prints the table of the rounds' medians; true when every target is met.
+template <class Result> // a Figures
+bool printTable(const std::vector<Row>& rows, const std::vector<std::pair<Result, Result>>& results) {
+    std::printf("%-30s %10s %10s %7s  %-14s %s\n", "figure", "game", "bare", "ratio", "target", "");
+    bool allMet = true;
+    for (const Row& row : rows) {
+        std::vector<double> game, bare, ratio;
+        for (const auto& [g, b] : results) {
+            game.push_back(g.get(row.key));
+            bare.push_back(b.get(row.key));
+            ratio.push_back(g.get(row.key) / b.get(row.key));
+        }
+        const double g = median(game), r = median(ratio);
+        char ratioText[16] = "";
+        if (row.ratio)
+            std::snprintf(ratioText, sizeof ratioText, "%.3f", r);
+        const bool met = !row.met || row.met(g, r);
+        std::printf("%-30s %10.3f %10.3f %7s  %-14s %s\n", row.figure, g, median(bare), ratioText, row.target,
+                    row.met ? (met ? "met" : "MISSED") : "");
+        allMet = allMet && met;
+    }
+    std::fflush(stdout);
+    return allMet;
+}
+
+} // namespace bench

@@ -1,0 +1,406 @@
+// What an idle, walking Mimzel10 costs the machine, beside a bare Qt window with the same controls
+// and timers doing the same walk. Each runs in a child process of its own, one after the other on
+// the same X server, and the parent takes every figure from outside the child: the CPU of all its
+// threads and of the X server from /proc/<pid>/task/*/schedstat over 30 s of walking, and the
+// child's private and peak memory at the end of them. The children count their frames and stamp
+// their ticks.
+//
+//   IdleBench [--rounds=N] [--xserver=PID]   five rounds by default, game then bare in each;
+//                                             PID is the X server's, for its CPU
+//   IdleBench game | bare                     one child run, as the parent starts it
+#include <QApplication>
+#include <QPainter>
+#include <QLabel>
+#include <QPixmap>
+#include <QSlider>
+#include <QTimer>
+#include <QWidget>
+
+#include <dirent.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "bench/ChildSide.h"
+#include "editions/Mimzel10/Mimzel10.h"
+#include "game/Form1.h"
+#include "game/Mimzel10.h"
+#include "toolkit/QtHost.h"
+#include "toolkit/Window.h"
+
+namespace {
+
+using bench::SteadyClock;
+using bench::Ticks;
+using bench::TimePoint;
+
+const std::string kDistDir = MIMZEL_DIST_DIR;
+constexpr int kWalkMs = 30000;      // the measured walk; IDLEBENCH_WALK_MS shortens it for a smoke run
+constexpr int kRobotMs = 6000;      // the robot's walk in, for its rhythm only
+constexpr int kWarmTicks = 5;       // walking ticks before the measured walk begins
+constexpr int kWatchdogMs = 60000;  // a run that never ends is a broken run
+constexpr double kWalkTickMs = 200; // the walking pet's step
+constexpr float kTwipsPerPx = 15.0f;
+
+int walkMs() {
+    const char* walk = std::getenv("IDLEBENCH_WALK_MS");
+    return walk && std::atoi(walk) > 0 ? std::atoi(walk) : kWalkMs;
+}
+
+// Counts the frames a window asks for: each update request is one repaint of the dirty region
+// and one flush to the screen.
+class FrameCounter : public QObject {
+public:
+    bool counting = false;
+    long frames = 0;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (counting && event->type() == QEvent::UpdateRequest && object->isWidgetType() &&
+            static_cast<QWidget*>(object)->isWindow())
+            ++frames;
+        return false;
+    }
+};
+
+// One child's walk: its ticks, its frames, and the moments it tells the parent about.
+struct Walk {
+    Ticks walking, vitals, robot;
+    FrameCounter counter;
+    TimePoint begin, end;
+    bool begun = false, ended = false;
+
+    // Starts the measured walk half a step after a walking tick, so that the 30 s hold a whole
+    // number of steps with room on either side.
+    void walked(QApplication& app, const std::function<void()>& after) {
+        if (begun || walking.at.size() < kWarmTicks)
+            return;
+        begun = true;
+        QTimer::singleShot(static_cast<int>(kWalkTickMs / 2), Qt::PreciseTimer, &app, [this, &app, after] {
+            begin = SteadyClock::now();
+            counter.counting = true;
+            std::printf("begin\n");
+            std::fflush(stdout);
+            QTimer::singleShot(walkMs(), Qt::PreciseTimer, &app, [this, after] {
+                end = SteadyClock::now();
+                counter.counting = false;
+                ended = true;
+                std::printf("end\n");
+                std::fflush(stdout);
+                after();
+            });
+        });
+    }
+
+    void printTicks(const char* name, const Ticks& ticks, TimePoint from, TimePoint to) const {
+        const std::vector<double> in = ticks.intervals(from, to);
+        std::printf("%s_mean_ms %.4f\n", name, bench::mean(in));
+        std::printf("%s_p99_ms %.4f\n", name, bench::percentile(in, 0.99));
+    }
+
+    int print(bool withRobot) const {
+        if (!ended) {
+            std::fprintf(stderr, "IdleBench: the walk did not end within %d ms\n", kWatchdogMs);
+            return 1;
+        }
+        const std::vector<TimePoint> steps = walking.within(begin, end);
+        // Per second of the nominal walk, so that two runs with as many frames have a ratio of 1.
+        std::printf("frames_per_s %.4f\n", static_cast<double>(counter.frames) * 1000.0 / walkMs());
+        std::printf("walk_steps %zu\n", steps.size());
+        printTicks("walk", walking, begin, end);
+        // How far the last step lies from where the first step's grid puts it.
+        const double drift = steps.size() < 2 ? NAN
+                                              : bench::ms(steps.front(), steps.back()) -
+                                                    kWalkTickMs * static_cast<double>(steps.size() - 1);
+        std::printf("walk_drift_ms %.4f\n", drift);
+        printTicks("vitals", vitals, begin, end);
+        if (withRobot)
+            printTicks("robot", robot, end, TimePoint::max());
+        std::fflush(stdout);
+        return 0;
+    }
+};
+
+using bench::BenchHost;
+using bench::stampTicks;
+
+void watchdog(QApplication& app) { bench::watchdog(app, kWatchdogMs); }
+
+// ---- The game: Mimzel10 as the program runs it, hatching and then walking ----
+
+int runGame(int argc, char** argv) {
+    tk::QtHost::prepareQt(); // as the program does
+    QApplication app(argc, argv);
+    Walk walk;
+    app.installEventFilter(&walk.counter);
+    BenchHost host;
+    std::unique_ptr<tk::Program> program;
+    host.handle([&] { program = editions::makeMimzel10(host); });
+    auto* form = dynamic_cast<game::Form1*>(program.get());
+    if (!form)
+        return 1;
+
+    // After the walk the robot comes in, for the rhythm of its own timer.
+    const auto robot = [&] {
+        host.handle([&] { form->B_robot_Click(); });
+        QTimer::singleShot(std::min(kRobotMs, walkMs()), &app, &QCoreApplication::quit);
+    };
+    stampTicks(*form->Timer1, walk.walking, {}, [&] {
+        if (form->State != "G")
+            walk.walking.at.pop_back(); // hatching ticks are not steps
+        else
+            walk.walked(app, robot);
+    });
+    stampTicks(*form->Timer5, walk.vitals);
+    stampTicks(*form->Timer2, walk.robot);
+
+    host.handle([&] { program->start(); });
+    watchdog(app);
+    const int status = app.exec();
+    if (host.ended() && host.exitStatus() != 0)
+        return 1;
+    return status == 0 ? walk.print(true) : 1;
+}
+
+// ---- The bare window: the same controls and timers, walked with bare Qt calls ----
+
+using bench::BareImage;
+
+// The toolkit's labels and sliders draw less than Qt's own; the bare window has Qt's own in their
+// places, with the same text, font, colours, scale and place, one above the other as before.
+template <class Plain>
+Plain* plainInPlaceOf(QWidget* control, Plain* plain) {
+    plain->setGeometry(control->geometry());
+    plain->setFont(control->font());
+    plain->setPalette(control->palette());
+    plain->setAutoFillBackground(control->autoFillBackground());
+    plain->setToolTip(control->toolTip());
+    plain->stackUnder(control);
+    plain->show();
+    control->hide();
+    return plain;
+}
+
+QSlider* plainSlider(QWidget* control) {
+    auto* slider = plainInPlaceOf(control, new QSlider(Qt::Horizontal, control->parentWidget()));
+    slider->setRange(0, 100);
+    slider->setTickPosition(QSlider::TicksBelow);
+    slider->setTickInterval(10);
+    slider->setFocusPolicy(Qt::NoFocus);
+    return slider;
+}
+
+void plainLabel(QWidget* control) {
+    plainInPlaceOf(control, new QLabel(static_cast<QLabel*>(control)->text(), control->parentWidget()));
+}
+
+int runBare(int argc, char** argv) {
+    QApplication app(argc, argv);
+    Walk walk;
+    app.installEventFilter(&walk.counter);
+    BenchHost host;
+    tk::WindowLayout layout = game::mimzel10Layout();
+    std::erase_if(layout.controls, [](const tk::ControlRow& c) { return c.kind == tk::Kind::Timer; });
+    tk::Window window(host, layout);
+
+    // The pet: a plain widget in the place of the game's, under every other control as it is.
+    tk::Image& pet = window.image("Image1");
+    auto* image = new BareImage(window.widget());
+    image->setGeometry(pet.widget()->geometry());
+    image->lower();
+    pet.setVisible(false);
+    float left = pet.left(), step = 100;
+    int frame = 0;
+    const float top = pet.top();
+
+    QTimer timer1, timer2, timer3, timer4, timer5;
+    const std::pair<QTimer*, int> timers[] = {{&timer1, 200}, {&timer2, 150}, {&timer3, 10}, {&timer4, 20000}, {&timer5, 1000}};
+    for (const auto& [timer, intervalMs] : timers) {
+        timer->setTimerType(Qt::PreciseTimer);
+        timer->setInterval(intervalMs);
+    }
+    // A walking tick: turn at the trees, step, and show the next walking picture by file name.
+    QObject::connect(&timer1, &QTimer::timeout, [&] {
+        walk.walking.stamp();
+        if (1455 >= left)
+            step = 100;
+        if (left + 480 >= 5880)
+            step = -100;
+        left += step;
+        frame = frame == 1 ? 2 : 1;
+        image->move(static_cast<int>(std::lround(left / kTwipsPerPx)), static_cast<int>(std::lround(top / kTwipsPerPx)));
+        QPixmap pixmap;
+        const std::string file = std::string(step < 0 ? "L" : "R") + (frame == 1 ? "1" : "2") + ".bmp";
+        if (pixmap.load(QString::fromStdString(kDistDir + "/" + file)))
+            image->setPixmap(pixmap);
+        // It stays a moment after the walk, for the parent to read its memory.
+        walk.walked(app, [] { QTimer::singleShot(500, &QCoreApplication::quit); });
+    });
+    // A vitals tick: both sliders one lower.
+    int vitals = 100;
+    QSlider* slider1 = plainSlider(window.findSlider("Slider1")->widget());
+    QSlider* slider2 = plainSlider(window.findSlider("Slider2")->widget());
+    for (const char* label : {"Label1", "Label2"})
+        plainLabel(window.widget()->findChild<QWidget*>(label));
+    QObject::connect(&timer5, &QTimer::timeout, [&] {
+        walk.vitals.stamp();
+        --vitals;
+        slider1->setValue(vitals);
+        slider2->setValue(vitals);
+    });
+
+    window.show();
+    timer1.start();
+    timer5.start(); // the robot, the falling objects and the game's time limit stay off
+    watchdog(app);
+    const int status = app.exec();
+    return status == 0 ? walk.print(false) : 1;
+}
+
+// ---- The parent ----
+
+// CPU time of every thread of a process, in nanoseconds, from the scheduler's own account.
+double cpuNs(pid_t pid) {
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    DIR* dir = opendir(tasks.c_str());
+    if (!dir)
+        return NAN;
+    double sum = 0;
+    while (const dirent* entry = readdir(dir)) {
+        if (entry->d_name[0] == '.')
+            continue;
+        std::ifstream in(tasks + "/" + entry->d_name + "/schedstat");
+        double onCpu = 0;
+        if (in >> onCpu)
+            sum += onCpu;
+    }
+    closedir(dir);
+    return sum;
+}
+
+// A "Name:   value kB" line of a /proc file, in MiB.
+double procKiB(pid_t pid, const char* file, const char* name) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/" + file);
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind(name, 0) == 0)
+            return std::atof(line.c_str() + std::strlen(name)) / 1024.0;
+    return NAN;
+}
+
+struct ChildResult : bench::Figures {
+    bool ok = false;
+};
+
+// Runs one child and takes its figures: the CPU of it and of the X server from its "begin" to
+// its "end", its memory at the end, and what it prints after.
+ChildResult runChild(const char* mode, pid_t xserver) {
+    ChildResult result;
+    const bench::Child child = bench::startChild(mode);
+    if (child.pid < 0)
+        return result;
+    FILE* out = fdopen(child.out, "r");
+    double cpuBegin = NAN, xBegin = NAN;
+    TimePoint begin{};
+    char line[256];
+    while (std::fgets(line, sizeof line, out)) {
+        std::string text = line;
+        if (text == "begin\n") {
+            begin = SteadyClock::now();
+            cpuBegin = cpuNs(child.pid);
+            xBegin = xserver > 0 ? cpuNs(xserver) : NAN;
+        } else if (text == "end\n") {
+            const double cpuEnd = cpuNs(child.pid);
+            const double xEnd = xserver > 0 ? cpuNs(xserver) : NAN;
+            const double lengthNs = bench::ms(begin, SteadyClock::now()) * 1e6;
+            result.values["cpu_pct"] = (cpuEnd - cpuBegin) / lengthNs * 100.0;
+            result.values["x_cpu_pct"] = (xEnd - xBegin) / lengthNs * 100.0;
+            result.values["private_dirty_mib"] = procKiB(child.pid, "smaps_rollup", "Private_Dirty:");
+            result.values["peak_mib"] = procKiB(child.pid, "status", "VmHWM:");
+        } else {
+            std::istringstream words(text);
+            std::string key;
+            double value = NAN;
+            if (words >> key >> value)
+                result.values[key] = value;
+        }
+    }
+    std::fclose(out);
+    int status = 0;
+    if (waitpid(child.pid, &status, 0) != child.pid)
+        return result;
+    result.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0 && result.values.count("cpu_pct") &&
+                result.values.count("walk_steps");
+    return result;
+}
+
+
+int runRounds(int rounds, pid_t xserver) {
+    std::vector<std::pair<ChildResult, ChildResult>> results;
+    for (int round = 0; round < rounds; ++round) {
+        ChildResult game = runChild("game", xserver);
+        ChildResult bare = runChild("bare", xserver);
+        if (!game.ok || !bare.ok) {
+            std::fprintf(stderr, "IdleBench: the %s run failed\n", !game.ok ? "game" : "bare");
+            return 1;
+        }
+        std::printf("round %d: CPU %.3f / %.3f %% (ratio %.3f), X %.3f / %.3f %%, fps %.2f / %.2f, walk mean %.3f ms, "
+                    "steps %.0f\n",
+                    round + 1, game.get("cpu_pct"), bare.get("cpu_pct"), game.get("cpu_pct") / bare.get("cpu_pct"),
+                    game.get("x_cpu_pct"), bare.get("x_cpu_pct"), game.get("frames_per_s"), bare.get("frames_per_s"),
+                    game.get("walk_mean_ms"), game.get("walk_steps"));
+        std::fflush(stdout);
+        results.emplace_back(std::move(game), std::move(bare));
+    }
+
+    const std::vector<bench::Row> rows = {
+        {"CPU, % of a core", "cpu_pct", true, "ratio <= 0.85", [](double, double r) { return r <= 0.85; }},
+        {"X server CPU, % of a core", "x_cpu_pct", true, "ratio <= 1", [](double, double r) { return r <= 1.0; }},
+        {"frames per second", "frames_per_s", true, "ratio <= 1", [](double, double r) { return r <= 1.0; }},
+        {"private memory (MiB)", "private_dirty_mib", true, "", {}},
+        {"peak memory (MiB)", "peak_mib", true, "ratio <= 1", [](double, double r) { return r <= 1.0; }},
+        {"walking tick mean (ms)", "walk_mean_ms", false, "200 +- 0.05", [](double g, double) { return std::fabs(g - 200) <= 0.05; }},
+        {"walking tick p99 (ms)", "walk_p99_ms", false, "< 201.5", [](double g, double) { return g < 201.5; }},
+        {"walking drift over 30 s (ms)", "walk_drift_ms", false, "", {}},
+        {"steps in 30 s", "walk_steps", false, "150", [](double g, double) { return g == 150; }},
+        {"vitals tick mean (ms)", "vitals_mean_ms", false, "1000 +- 0.05", [](double g, double) { return std::fabs(g - 1000) <= 0.05; }},
+        {"vitals tick p99 (ms)", "vitals_p99_ms", false, "", {}},
+        {"robot tick mean (ms)", "robot_mean_ms", false, "150 +- 0.05", [](double g, double) { return std::fabs(g - 150) <= 0.05; }},
+        {"robot tick p99 (ms)", "robot_p99_ms", false, "", {}},
+    };
+    std::printf("Mimzel10 walking against a bare Qt window, %d round%s, one after the other, medians\n", rounds,
+                rounds == 1 ? "" : "s");
+    return bench::printTable(rows, results) ? 0 : 3;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc >= 2 && std::strcmp(argv[1], "game") == 0)
+        return runGame(argc, argv);
+    if (argc >= 2 && std::strcmp(argv[1], "bare") == 0)
+        return runBare(argc, argv);
+    int rounds = 5;
+    pid_t xserver = -1;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--rounds=", 9) == 0 && std::atoi(argv[i] + 9) > 0)
+            rounds = std::atoi(argv[i] + 9);
+        else if (std::strncmp(argv[i], "--xserver=", 10) == 0 && std::atoi(argv[i] + 10) > 0)
+            xserver = std::atoi(argv[i] + 10);
+        else {
+            std::fprintf(stderr, "usage: IdleBench [--rounds=N] [--xserver=PID] | game | bare\n");
+            return 2;
+        }
+    }
+    return runRounds(rounds, xserver);
+}

@@ -1,0 +1,158 @@
+// The programs' clock on Qt's real timers keeps the virtual clock's schedule: a handler that
+// re-times its timer counts from its tick's due time, however long the handler took, while a
+// setting made between ticks counts from when it is made. Nothing here asserts speed: only that no
+// tick comes early and that lateness does not add up from tick to tick.
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+#include "toolkit/QtHost.h"
+#include "toolkit/Timer.h"
+
+namespace {
+
+constexpr long long kMs = tk::kNsPerMs;
+
+void busyFor(long long ns) {
+    const long long until = tk::QtClock::monotonicNs() + ns;
+    while (tk::QtClock::monotonicNs() < until) {
+    }
+}
+
+// Runs the event loop until `done` holds or ten seconds have passed.
+bool runUntil(const std::function<bool()>& done) {
+    QEventLoop loop;
+    QTimer check, giveUp;
+    QObject::connect(&check, &QTimer::timeout, [&] {
+        if (done())
+            loop.quit();
+    });
+    QObject::connect(&giveUp, &QTimer::timeout, &loop, &QEventLoop::quit);
+    check.start(5);
+    giveUp.start(10000);
+    loop.exec();
+    return done();
+}
+
+} // namespace
+
+class RealClockTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // A handler that works for a while and then sets its own interval, as the tick dispatcher
+    // does on every walking tick. Counted from the handler's end the ticks would slide by the
+    // work time each tick; counted from the due time they stay on the interval's grid.
+    void handlerRetimingItselfStaysOnItsGrid_data() {
+        QTest::addColumn<int>("workMs");
+        QTest::newRow("quick handler") << 0;
+        QTest::newRow("handler working 30 ms") << 30;
+        QTest::newRow("handler working 60 ms") << 60;
+    }
+    void handlerRetimingItselfStaysOnItsGrid() {
+        QFETCH(int, workMs);
+        constexpr int kIntervalMs = 100;
+        constexpr int kTicks = 8;
+        tk::QtHost host;
+        tk::Timer timer(host, kIntervalMs);
+        std::vector<long long> at;
+        timer.onTimer = [&] {
+            at.push_back(tk::QtClock::monotonicNs());
+            busyFor(workMs * kMs);
+            timer.setIntervalMs(kIntervalMs);
+            if (at.size() == kTicks)
+                timer.setEnabled(false);
+        };
+        const long long start = tk::QtClock::monotonicNs();
+        timer.setEnabled(true);
+        QVERIFY(runUntil([&] { return at.size() >= kTicks; }));
+
+        long long leastLateness = -1;
+        for (int k = 1; k <= kTicks; ++k) {
+            const long long dueAtLeast = start + k * kIntervalMs * kMs;
+            QVERIFY2(at[k - 1] >= dueAtLeast, qPrintable(QStringLiteral("tick %1 came early").arg(k)));
+            if (k > kTicks - 3) {
+                const long long lateness = at[k - 1] - dueAtLeast;
+                leastLateness = leastLateness < 0 ? lateness : std::min(leastLateness, lateness);
+            }
+        }
+        // Counted from the handler's end, the last ticks would be late by k times the work time.
+        QVERIFY2(leastLateness < kIntervalMs * kMs,
+                 qPrintable(QStringLiteral("the last ticks are %1 ms behind their grid").arg(leastLateness / kMs)));
+    }
+
+    // A new interval set between ticks, by a click say, counts from the setting.
+    void settingBetweenTicksCountsFromTheSetting() {
+        tk::QtHost host;
+        tk::Timer timer(host, 100);
+        long long firstAt = -1;
+        timer.onTimer = [&] {
+            firstAt = tk::QtClock::monotonicNs();
+            timer.setEnabled(false);
+        };
+        timer.setEnabled(true);
+        busyFor(60 * kMs);
+        const long long setAt = tk::QtClock::monotonicNs();
+        timer.setIntervalMs(100);
+        QVERIFY(runUntil([&] { return firstAt >= 0; }));
+        QVERIFY(firstAt >= setAt + 100 * kMs);
+    }
+
+    // Timers started in one handler (the window's, when it is shown) start together, however long
+    // the handler takes between them: their ticks that fall due together come in one go, with
+    // no turn of the event loop (and so no frame drawn) between them.
+    void timersStartedTogetherTickTogether() {
+        tk::QtHost host;
+        tk::Timer often(host, 100), seldom(host, 300);
+        int oftenTicks = 0;
+        bool loopTurned = false, seldomTicked = false;
+        often.onTimer = [&] {
+            if (++oftenTicks == 3) {
+                loopTurned = false;
+                QMetaObject::invokeMethod(qApp, [&] { loopTurned = true; }, Qt::QueuedConnection);
+            }
+        };
+        seldom.onTimer = [&] {
+            seldomTicked = true;
+            QVERIFY2(oftenTicks == 3 && !loopTurned, "the two ticks due together came apart");
+            often.setEnabled(false);
+            seldom.setEnabled(false);
+        };
+        host.handle([&] {
+            often.setEnabled(true);
+            busyFor(5 * kMs);
+            seldom.setEnabled(true);
+        });
+        QVERIFY(runUntil([&] { return seldomTicked; }));
+    }
+
+    // A handler that stalls past its next due time is not made up for with a tick at once: the
+    // next tick comes one interval after the stall.
+    void stallFiresNoTickToCatchUp() {
+        tk::QtHost host;
+        tk::Timer timer(host, 50);
+        std::vector<long long> at;
+        long long stallEnd = -1;
+        timer.onTimer = [&] {
+            at.push_back(tk::QtClock::monotonicNs());
+            if (at.size() == 1) {
+                busyFor(180 * kMs);
+                stallEnd = tk::QtClock::monotonicNs();
+                timer.setIntervalMs(50);
+            }
+            if (at.size() == 2)
+                timer.setEnabled(false);
+        };
+        timer.setEnabled(true);
+        QVERIFY(runUntil([&] { return at.size() >= 2; }));
+        QVERIFY(at[1] >= stallEnd + 50 * kMs);
+    }
+};
+
+QTEST_MAIN(RealClockTest)
+#include "RealClockTest.moc"
