@@ -8,6 +8,8 @@
 #
 # A caller sets a trap calling stop_x on exit.
 
+. "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh"
+
 WAIT_S=20 # for the server, a window to appear, the program to end
 
 fail() {
@@ -15,33 +17,16 @@ fail() {
     exit 1
 }
 
-server_pid=
 program_pid=
 program_status=
 
 stop_x() {
-    if [ -n "$program_pid" ] && kill -0 "$program_pid" 2>/dev/null; then
-        kill "$program_pid" 2>/dev/null || true
-        wait "$program_pid" 2>/dev/null || true
-    fi
-    if [ -n "$server_pid" ]; then
-        kill "$server_pid" 2>/dev/null || true
-        wait "$server_pid" 2>/dev/null || true
-    fi
+    stop_pid "$program_pid" "$server_pid"
 }
 
 start_x() {
-    local work=$1
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-    server_pid=$!
-    for _ in $(seq $((WAIT_S * 10))); do
-        [ -s "$work/display" ] && break
-        kill -0 "$server_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-        sleep 0.1
-    done
-    [ -s "$work/display" ] || fail "Xvfb gave no display number"
-    export DISPLAY=":$(head -n1 "$work/display")"
-    unset XAUTHORITY WAYLAND_DISPLAY
+    start_xvfb "$1"
+    unset WAYLAND_DISPLAY
 }
 
 start_program() {

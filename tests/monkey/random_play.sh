@@ -14,13 +14,10 @@ controls=$1 program=$2 edition=$3 seconds=$4 seed=$5
 WAIT_S=30
 
 work=$(mktemp -d)
-server_pid= program_pid=
+program_pid=
+. "$(dirname "$0")/../support/xvfb.sh"
 cleanup() {
-    local pid
-    for pid in $program_pid $server_pid; do
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
+    stop_pid "$program_pid" "$server_pid"
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -38,16 +35,7 @@ exit_rect=$(printf '%s\n' "${main_controls[@]}" | awk '$2 == "Command1" { print 
 [ -n "$exit_rect" ] || fail "no \"Выход\" in the layout"
 
 # ---- the X server, on a display of its own choosing ----
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-server_pid=$!
-for _ in $(seq $((WAIT_S * 10))); do
-    [ -s "$work/display" ] && break
-    kill -0 "$server_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-    sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb gave no display number"
-export DISPLAY=":$(head -n1 "$work/display")"
-unset XAUTHORITY
+start_xvfb "$work"
 
 QT_QPA_PLATFORM=xcb "$program" >"$work/program.log" 2>&1 &
 program_pid=$!

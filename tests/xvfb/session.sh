@@ -23,6 +23,7 @@
 set -euo pipefail
 
 WAIT_S=20 # for the server, a window to appear or go, the program to end
+. "$(dirname "$0")/../support/xvfb.sh"
 
 fail() {
     echo "session: $*" >&2
@@ -81,34 +82,16 @@ done
 [ -x "$program" ] || fail "no program at $program"
 
 work=$(mktemp -d)
-server_pid=
 wm_pid=
 program_pid=
-stop() { # PID
-    if [ -n "$1" ] && kill -0 "$1" 2>/dev/null; then
-        kill "$1" 2>/dev/null || true
-        wait "$1" 2>/dev/null || true
-    fi
-}
 cleanup() {
-    stop "$program_pid"
-    stop "$wm_pid"
-    stop "$server_pid"
+    stop_pid "$program_pid" "$wm_pid" "$server_pid"
     rm -rf "$work"
 }
 trap cleanup EXIT
 
 # ---- the X server ----
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-server_pid=$!
-for _ in $(seq $((WAIT_S * 10))); do
-    [ -s "$work/display" ] && break
-    kill -0 "$server_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-    sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb gave no display number"
-export DISPLAY=":$(head -n1 "$work/display")"
-unset XAUTHORITY
+start_xvfb "$work"
 echo "session: Xvfb on $DISPLAY"
 read -r screen_w screen_h < <(xwininfo -root | awk '/^  Width:/ {w = $2} /^  Height:/ {h = $2} END {print w, h}')
 
