@@ -24,7 +24,8 @@ public:
 };
 
 // Puts a timestamp in front of a timer's own handler, with a look before and after it.
-inline void stampTicks(tk::Timer& timer, Ticks& ticks, std::function<void()> before = {}, std::function<void()> after = {}) {
+inline void stampTicks(tk::Timer& timer, Ticks& ticks, std::function<void()> before = {},
+                       std::function<void()> after = {}) {
     timer.onTimer = [original = timer.onTimer, &ticks, before, after] {
         ticks.stamp();
         if (before)
@@ -37,7 +38,9 @@ inline void stampTicks(tk::Timer& timer, Ticks& ticks, std::function<void()> bef
 }
 
 // A run that never ends is a broken run.
-inline void watchdog(QApplication& app, int ms) { QTimer::singleShot(ms, &app, [&app] { app.exit(1); }); }
+inline void watchdog(QApplication& app, int ms) {
+    QTimer::singleShot(ms, &app, [&app] { app.exit(1); });
+}
 
 // A widget that draws one pixmap at its top left, as a game image does.
 class BareImage : public QWidget {

@@ -9,8 +9,8 @@
 //                                             PID is the X server's, for its CPU
 //   IdleBench game | bare                     one child run, as the parent starts it
 #include <QApplication>
-#include <QPainter>
 #include <QLabel>
+#include <QPainter>
 #include <QPixmap>
 #include <QSlider>
 #include <QTimer>
@@ -179,8 +179,7 @@ using bench::BareImage;
 
 // The toolkit's labels and sliders draw less than Qt's own; the bare window has Qt's own in their
 // places, with the same text, font, colours, scale and place, one above the other as before.
-template <class Plain>
-Plain* plainInPlaceOf(QWidget* control, Plain* plain) {
+template <class Plain> Plain* plainInPlaceOf(QWidget* control, Plain* plain) {
     plain->setGeometry(control->geometry());
     plain->setFont(control->font());
     plain->setPalette(control->palette());
@@ -225,7 +224,8 @@ int runBare(int argc, char** argv) {
     const float top = pet.top();
 
     QTimer timer1, timer2, timer3, timer4, timer5;
-    const std::pair<QTimer*, int> timers[] = {{&timer1, 200}, {&timer2, 150}, {&timer3, 10}, {&timer4, 20000}, {&timer5, 1000}};
+    const std::pair<QTimer*, int> timers[] = {
+        {&timer1, 200}, {&timer2, 150}, {&timer3, 10}, {&timer4, 20000}, {&timer5, 1000}};
     for (const auto& [timer, intervalMs] : timers) {
         timer->setTimerType(Qt::PreciseTimer);
         timer->setInterval(intervalMs);
@@ -239,7 +239,8 @@ int runBare(int argc, char** argv) {
             step = -100;
         left += step;
         frame = frame == 1 ? 2 : 1;
-        image->move(static_cast<int>(std::lround(left / kTwipsPerPx)), static_cast<int>(std::lround(top / kTwipsPerPx)));
+        image->move(static_cast<int>(std::lround(left / kTwipsPerPx)),
+                    static_cast<int>(std::lround(top / kTwipsPerPx)));
         QPixmap pixmap;
         const std::string file = std::string(step < 0 ? "L" : "R") + (frame == 1 ? "1" : "2") + ".bmp";
         if (pixmap.load(QString::fromStdString(kDistDir + "/" + file)))
@@ -344,7 +345,6 @@ ChildResult runChild(const char* mode, pid_t xserver) {
     return result;
 }
 
-
 int runRounds(int rounds, pid_t xserver) {
     std::vector<std::pair<ChildResult, ChildResult>> results;
     for (int round = 0; round < rounds; ++round) {
@@ -363,6 +363,7 @@ int runRounds(int rounds, pid_t xserver) {
         results.emplace_back(std::move(game), std::move(bare));
     }
 
+    // clang-format off
     const std::vector<bench::Row> rows = {
         {"CPU, % of a core", "cpu_pct", true, "ratio <= 0.85", [](double, double r) { return r <= 0.85; }},
         {"X server CPU, % of a core", "x_cpu_pct", true, "ratio <= 1", [](double, double r) { return r <= 1.0; }},
@@ -378,6 +379,7 @@ int runRounds(int rounds, pid_t xserver) {
         {"robot tick mean (ms)", "robot_mean_ms", false, "150 +- 0.05", [](double g, double) { return std::fabs(g - 150) <= 0.05; }},
         {"robot tick p99 (ms)", "robot_p99_ms", false, "", {}},
     };
+    // clang-format on
     std::printf("Mimzel10 walking against a bare Qt window, %d round%s, one after the other, medians\n", rounds,
                 rounds == 1 ? "" : "s");
     return bench::printTable(rows, results) ? 0 : 3;

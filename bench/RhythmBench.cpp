@@ -39,11 +39,11 @@
 
 namespace {
 
+using bench::ms;
 using bench::percentile;
 using bench::SteadyClock;
 using bench::Ticks;
 using bench::TimePoint;
-using bench::ms;
 
 constexpr int kSettleMs = 500;     // the window is shown and painted before the Play click
 constexpr int kGameMs = 20000;     // Timer4
@@ -174,7 +174,8 @@ struct BareFalling {
         top += 20;
         if (top > windowHeight)
             top = -height;
-        widget->move(static_cast<int>(std::lround(left / kTwipsPerPx)), static_cast<int>(std::lround(top / kTwipsPerPx)));
+        widget->move(static_cast<int>(std::lround(left / kTwipsPerPx)),
+                     static_cast<int>(std::lround(top / kTwipsPerPx)));
     }
 };
 
@@ -194,7 +195,8 @@ int runBare(int argc, char** argv) {
 
     Run run;
     QTimer timer1, timer2, timer3, timer4, timer5;
-    const std::pair<QTimer*, int> timers[] = {{&timer1, 200}, {&timer2, 150}, {&timer3, 10}, {&timer4, kGameMs}, {&timer5, 1000}};
+    const std::pair<QTimer*, int> timers[] = {
+        {&timer1, 200}, {&timer2, 150}, {&timer3, 10}, {&timer4, kGameMs}, {&timer5, 1000}};
     for (const auto& [timer, intervalMs] : timers) {
         timer->setTimerType(Qt::PreciseTimer);
         timer->setInterval(intervalMs);
@@ -219,7 +221,8 @@ int runBare(int argc, char** argv) {
     timer5.start(); // timer2 stays off, as the robot does
     QTimer::singleShot(kSettleMs, &app, [&] {
         for (BareFalling& p : falling)
-            p.widget->move(static_cast<int>(std::lround(p.left / kTwipsPerPx)), static_cast<int>(std::lround(p.top / kTwipsPerPx)));
+            p.widget->move(static_cast<int>(std::lround(p.left / kTwipsPerPx)),
+                           static_cast<int>(std::lround(p.top / kTwipsPerPx)));
         // The controls the pictures fall across look as they do in a game, since each look
         // draws at its own cost: the buttons grey, the sliders near full.
         for (const tk::ControlRow& c : layout.controls) {
@@ -271,7 +274,6 @@ ChildResult finishChild(const bench::Child& child) {
     return result;
 }
 
-
 // Side by side by default: a busy machine then weighs on both runs alike, which matters more to
 // the CPU ratio than the second core each takes. Each figure is the median over the rounds.
 int runRounds(int rounds, bool inTurn) {
@@ -298,6 +300,7 @@ int runRounds(int rounds, bool inTurn) {
         results.emplace_back(std::move(game), std::move(bare));
     }
 
+    // clang-format off
     const std::vector<bench::Row> rows = {
         {"falling interval median (ms)", "falling_median_ms", false, "10.0 +- 0.3", [](double g, double) { return std::fabs(g - 10.0) <= 0.3; }},
         {"falling interval p99 (ms)", "falling_p99_ms", false, "< 13", [](double g, double) { return g < 13.0; }},
@@ -310,6 +313,7 @@ int runRounds(int rounds, bool inTurn) {
         {"CPU, the 20 s alone (s)", "game_cpu_s", true, "", {}},
         {"peak memory (MiB)", "max_rss_mib", true, "ratio <= 1.15", [](double, double r) { return r <= 1.15; }},
     };
+    // clang-format on
     std::printf("Mimzel10 falling-objects game against a bare Qt window, platform %s, %d round%s %s, medians\n",
                 results.front().first.platform.c_str(), rounds, rounds == 1 ? "" : "s",
                 inTurn ? "in turn" : "side by side");

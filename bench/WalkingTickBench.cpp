@@ -194,7 +194,8 @@ int main(int argc, char** argv) {
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::fflush(stdout);
-    reporter.printRatio("BM_WalkingTick", "BM_BareLoadAndShow", "warm, against load-and-show:", " (target at most 1.2)");
+    reporter.printRatio("BM_WalkingTick", "BM_BareLoadAndShow",
+                        "warm, against load-and-show:", " (target at most 1.2)");
     reporter.printRatio("BM_WalkingTick", "BM_BareMoveLoadAndShow", "warm, against move-load-and-show:", "");
     reporter.printRatio("BM_WalkingTickCold", "BM_BareLoadAndShowCold", "cold, against load-and-show:", "");
     benchmark::Shutdown();

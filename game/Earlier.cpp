@@ -4,7 +4,7 @@
 namespace game {
 
 tk::WindowLayout editionWindow(std::string name, tk::Twips clientWidth, tk::Twips clientHeight,
-                             std::optional<tk::Point> at, std::vector<tk::ControlRow> controls) {
+                               std::optional<tk::Point> at, std::vector<tk::ControlRow> controls) {
     tk::WindowLayout w;
     w.name = std::move(name);
     w.caption = "Mimzel";

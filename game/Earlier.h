@@ -14,7 +14,7 @@ namespace game {
 // A main window in the game's colours with its caption and icon; empty `at` lets the window
 // system place it.
 tk::WindowLayout editionWindow(std::string name, tk::Twips clientWidth, tk::Twips clientHeight,
-                             std::optional<tk::Point> at, std::vector<tk::ControlRow> controls);
+                               std::optional<tk::Point> at, std::vector<tk::ControlRow> controls);
 
 // The two fir trees and the ground line of the first editions' 7215 x 3120 window, to follow the
 // edition's own rows.

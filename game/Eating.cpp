@@ -28,7 +28,7 @@ struct MealFrame {
 
 // Frames 1 to 7; frame 8 and the frames after the last change nothing.
 constexpr MealFrame kMeal[] = {
-    {1, "e1.bmp", "e1.bmp"}, {0, "e2.bmp", "br1.bmp"}, {2, "e1.bmp", "br2.bmp"}, {0, "e2.bmp", "br1.bmp"},
+    {1, "e1.bmp", "e1.bmp"},  {0, "e2.bmp", "br1.bmp"}, {2, "e1.bmp", "br2.bmp"}, {0, "e2.bmp", "br1.bmp"},
     {3, "e1.bmp", "br2.bmp"}, {0, "e2.bmp", "br1.bmp"}, {4, "e1.bmp", "br2.bmp"},
 };
 

@@ -68,6 +68,7 @@ void Form1::requireControls() const {
                w.findImageList(name);
     };
     const bool goShowsSky = !rules_.buttonsOnlySetState && !rules_.goButtonOnlyWalks;
+    // clang-format off
     const Needs needs[] = {
         {nullptr, {"Timer1", "Image1", "Image2", "Image3"}}, // the main tick, hatching and walking
         {"B_food", {"Im_food"}},
@@ -79,6 +80,7 @@ void Form1::requireControls() const {
         {"B_Go", goShowsSky ? std::vector<const char*>{"Im_sun"} : std::vector<const char*>{}},
         {"Timer5", {"Slider1", "Slider2"}},
     };
+    // clang-format on
     for (const Needs& n : needs) {
         if (n.control && !has(n.control))
             continue;
@@ -174,9 +176,9 @@ struct StateRow {
 };
 
 constexpr StateRow kStates[] = {
-    {'B', 1000, &Form1::Birth}, {'G', 200, &Form1::Go},    {'E', 0, &Form1::Eat},
-    {'S', 0, &Form1::Sleep},    {'D', 0, &Form1::Death},   {'P', 0, &Form1::Go},
-    {'M', 0, &Form1::med},      {'F', 0, &Form1::frends},  {'W', 0, &Form1::WontsEat},
+    {'B', 1000, &Form1::Birth}, {'G', 200, &Form1::Go},   {'E', 0, &Form1::Eat},
+    {'S', 0, &Form1::Sleep},    {'D', 0, &Form1::Death},  {'P', 0, &Form1::Go},
+    {'M', 0, &Form1::med},      {'F', 0, &Form1::frends}, {'W', 0, &Form1::WontsEat},
 };
 
 } // namespace

@@ -13,12 +13,14 @@ tk::WindowLayout foodWindowLayout() {
         .clientHeight = 2550,
         .clientAt = {}, // the window system chooses, and the Load handler moves it
         .icon = {},
+        // clang-format off
         .controls = {
             label("Label1", "Меню", {1320, 360, 1095, 375}).on({0, 192, 192}).inFont({"Times New Roman", 18, true}),
             image("Image1", {120, 960, 960, 960}).stretched().bordered().pictured("pot.bmp").tab(0).spoken("Кастрюля"),
             image("Image2", {1320, 960, 975, 975}).stretched().bordered().pictured("dessert.bmp").tab(1).spoken("Десерт"),
             image("Image3", {2520, 960, 960, 960}).stretched().bordered().pictured("bottle.bmp").tab(2).spoken("Бутылка"),
         },
+        // clang-format on
     };
 }
 
@@ -35,14 +37,9 @@ void Form2::show() { window_.show(); }
 
 void Form2::Form_Load() {
     switch (rules_.foodWindow) {
-    case FoodWindowPlace::Beside:
-        window_.setLeft(form1_.left() + form1_.width());
-        break;
-    case FoodWindowPlace::Below:
-        window_.setTop(form1_.top() + form1_.height());
-        break;
-    case FoodWindowPlace::Never:
-        break;
+    case FoodWindowPlace::Beside: window_.setLeft(form1_.left() + form1_.width()); break;
+    case FoodWindowPlace::Below: window_.setTop(form1_.top() + form1_.height()); break;
+    case FoodWindowPlace::Never: break;
     }
 }
 

@@ -7,6 +7,7 @@ namespace game {
 
 tk::WindowLayout mimzel10Layout() {
     using namespace tk;
+    // clang-format off
     return editionWindow("Form1", 8205, 6825, Point{45, 345}, {
             slider("Slider2", {5280, 2280, 2775, 615}).tip("sitost").tab(9).spoken("Сытость"),
             slider("Slider1", {5280, 1200, 2775, 630}).tip("bodrost").tab(8).spoken("Бодрость"),
@@ -41,6 +42,7 @@ tk::WindowLayout mimzel10Layout() {
             line("Line1", {6960, 5760}, {120, 5760}).spoken("Земля"),
             image("Image1", {3840, 5160, 480, 480}).pictured("egg.bmp").spoken("Питомец"),
         });
+    // clang-format on
 }
 
 Edition mimzel10() { return {"Mimzel10", mimzel10Layout(), Rules{}}; }

@@ -59,7 +59,7 @@ struct Rules {
     std::optional<tk::Twips> robotTripStartsAt;
 
     // The buttons a game of falling objects disables, in this order (those the layout has).
-    std::vector<std::string> gameButtons = {"Command1", "B_death", "B_Go",    "B_Sleep",
+    std::vector<std::string> gameButtons = {"Command1", "B_death", "B_Go",   "B_Sleep",
                                             "B_play",   "B_robot", "B_food", "B_med"};
     // The clock and the padlock hit only with their bottom edge less than this far below the
     // pet's top (0: anywhere over the pet).

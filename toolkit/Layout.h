@@ -26,8 +26,8 @@ struct Font {
 struct ControlRow {
     Kind kind = Kind::Image;
     std::string name;
-    std::string text;   // caption of a button or label
-    Rect place;         // a line's place runs from (left, top) to (width, height) as x2, y2
+    std::string text;    // caption of a button or label
+    Rect place;          // a line's place runs from (left, top) to (width, height) as x2, y2
     std::string picture; // layout picture of an image or a picture button
     std::string tooltip;
     std::string spokenName; // what a screen reader says for a control without a caption
@@ -41,6 +41,7 @@ struct ControlRow {
     bool border = false;
 
     // Row settings, so that a layout reads as a table.
+    // clang-format off
     ControlRow& tab(int index) { tabIndex = index; return *this; }
     ControlRow& pictured(std::string layoutPicture) { picture = std::move(layoutPicture); return *this; }
     ControlRow& stretched() { stretch = true; return *this; }
@@ -51,6 +52,7 @@ struct ControlRow {
     ControlRow& inFont(Font f) { font = std::move(f); return *this; }
     ControlRow& on(Rgb colour) { background = colour; return *this; }
     ControlRow& at(Rect newPlace) { place = newPlace; return *this; }
+    // clang-format on
 };
 
 inline ControlRow control(Kind kind, std::string name, std::string text = {}, Rect place = {}) {

@@ -36,15 +36,11 @@ int Picture::heightPx() const { return data_ ? data_->pixmap.height() : 0; }
 std::string openFailureReason(int error) {
     switch (error) {
     case ENOENT:
-    case ENOTDIR:
-        return "file not found";
+    case ENOTDIR: return "file not found";
     case EACCES:
-    case EPERM:
-        return "permission denied";
-    case EISDIR:
-        return "not a file";
-    default:
-        return std::strerror(error);
+    case EPERM: return "permission denied";
+    case EISDIR: return "not a file";
+    default: return std::strerror(error);
     }
 }
 
@@ -141,8 +137,7 @@ std::string bitmapShortfall(const QByteArray& bytes) {
     }
     // Uncompressed rows are padded to four bytes; compressed data says its own length.
     const bool uncompressed = compression == 0 || compression == 3 || compression == 6;
-    const qint64 pixelBytes =
-        uncompressed ? (std::abs(width) * bits + 31) / 32 * 4 * std::abs(height) : imageBytes;
+    const qint64 pixelBytes = uncompressed ? (std::abs(width) * bits + 31) / 32 * 4 * std::abs(height) : imageBytes;
     const qint64 declared = u32(10) + pixelBytes;
     return size < declared ? cut(declared) : std::string();
 }
@@ -211,8 +206,9 @@ Picture loadPicture(const std::string& fullPath) {
     struct stat st;
     auto& entries = cache();
     auto it = entries.find(fullPath);
-    const bool hit = it != entries.end() && !it->second.racy && ::stat(fullPath.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
-                     it->second.stamp == Stamp(st) && QPixmapCache::find(it->second.key, &data->pixmap);
+    const bool hit = it != entries.end() && !it->second.racy && ::stat(fullPath.c_str(), &st) == 0 &&
+                     S_ISREG(st.st_mode) && it->second.stamp == Stamp(st) &&
+                     QPixmapCache::find(it->second.key, &data->pixmap);
     if (!hit) {
         if (it != entries.end()) {
             QPixmapCache::remove(it->second.key);
@@ -221,8 +217,8 @@ Picture loadPicture(const std::string& fullPath) {
         const long long readNs = nowNs();
         data->pixmap = readWhole(fullPath, st);
         const Stamp stamp(st);
-        entries.insert_or_assign(fullPath, Cached{stamp, QPixmapCache::insert(data->pixmap),
-                                                  stamp.changedNs > readNs - kFileClockTickNs});
+        entries.insert_or_assign(
+            fullPath, Cached{stamp, QPixmapCache::insert(data->pixmap), stamp.changedNs > readNs - kFileClockTickNs});
     }
     Picture picture;
     picture.data_ = std::move(data);

@@ -33,7 +33,8 @@ QtClock::~QtClock() {
 }
 
 long long QtClock::monotonicNs() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 void QtClock::arm(Timer& timer, int intervalMs) {

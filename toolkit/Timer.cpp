@@ -71,9 +71,10 @@ long long Countdowns::nextDueNs() const {
 
 void Countdowns::fireUntil(long long untilNs, const std::function<long long(long long, long long)>& nextDue) {
     for (;;) {
-        auto next = std::min_element(countdowns_.begin(), countdowns_.end(), [](const Countdown& a, const Countdown& b) {
-            return a.dueNs != b.dueNs ? a.dueNs < b.dueNs : a.startSeq < b.startSeq;
-        });
+        auto next =
+            std::min_element(countdowns_.begin(), countdowns_.end(), [](const Countdown& a, const Countdown& b) {
+                return a.dueNs != b.dueNs ? a.dueNs < b.dueNs : a.startSeq < b.startSeq;
+            });
         if (next == countdowns_.end() || next->dueNs > untilNs)
             return;
         Timer* timer = next->timer;

@@ -65,8 +65,7 @@ void ImageWidget::keyPressEvent(QKeyEvent* event) {
         if (!event->isAutoRepeat() && isVisible() && clicked)
             clicked();
         return;
-    default:
-        QWidget::keyPressEvent(event);
+    default: QWidget::keyPressEvent(event);
     }
 }
 
@@ -80,14 +79,12 @@ void ImageWidget::focusOutEvent(QFocusEvent* event) {
     update();
 }
 
-void ImageWidget::mousePressEvent(QMouseEvent* event) {
-    pressed_ = event->button() == Qt::LeftButton;
-}
+void ImageWidget::mousePressEvent(QMouseEvent* event) { pressed_ = event->button() == Qt::LeftButton; }
 
 void ImageWidget::mouseReleaseEvent(QMouseEvent* event) {
     // A hidden image takes no click, also from an event handed to it directly.
-    const bool click = pressed_ && isVisible() && event->button() == Qt::LeftButton &&
-                       rect().contains(event->position().toPoint());
+    const bool click =
+        pressed_ && isVisible() && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     pressed_ = false;
     if (click && clicked)
         clicked();
@@ -96,15 +93,10 @@ void ImageWidget::mouseReleaseEvent(QMouseEvent* event) {
 void ButtonWidget::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Left:
-    case Qt::Key_Up:
-        focusNextPrevChild(false);
-        return;
+    case Qt::Key_Up: focusNextPrevChild(false); return;
     case Qt::Key_Right:
-    case Qt::Key_Down:
-        focusNextPrevChild(true);
-        return;
-    default:
-        QPushButton::keyPressEvent(event);
+    case Qt::Key_Down: focusNextPrevChild(true); return;
+    default: QPushButton::keyPressEvent(event);
     }
 }
 
@@ -199,11 +191,8 @@ void LabelWidget::changeEvent(QEvent* event) {
     case QEvent::PaletteChange:
     case QEvent::StyleChange:
     case QEvent::EnabledChange:
-    case QEvent::LayoutDirectionChange:
-        inkKnown_ = false;
-        break;
-    default:
-        break;
+    case QEvent::LayoutDirectionChange: inkKnown_ = false; break;
+    default: break;
     }
     QLabel::changeEvent(event);
 }
@@ -245,11 +234,12 @@ void LabelWidget::findInk() {
             bottom = std::max(bottom, y);
         }
     }
-    ink_ = right < 0 ? QRect()
-                     : QRect(QPoint(static_cast<int>(std::floor(left / ratio)), static_cast<int>(std::floor(top / ratio))),
-                             QPoint(static_cast<int>(std::ceil((right + 1) / ratio)) - 1,
-                                    static_cast<int>(std::ceil((bottom + 1) / ratio)) - 1))
-                           .adjusted(-1, 0, 1, 0);
+    ink_ = right < 0
+               ? QRect()
+               : QRect(QPoint(static_cast<int>(std::floor(left / ratio)), static_cast<int>(std::floor(top / ratio))),
+                       QPoint(static_cast<int>(std::ceil((right + 1) / ratio)) - 1,
+                              static_cast<int>(std::ceil((bottom + 1) / ratio)) - 1))
+                     .adjusted(-1, 0, 1, 0);
     inkText_ = text();
     inkAlignment_ = static_cast<int>(alignment());
     inkKnown_ = true;

@@ -96,14 +96,12 @@ void moveFrame(QWidget* w, QPoint frameAt) {
     w->setGeometry(QRect(frameAt + QPoint(margins.left(), margins.top()), w->size()));
 }
 
-template <class T>
-T* find(const std::map<std::string, std::unique_ptr<T>>& controls, const std::string& name) {
+template <class T> T* find(const std::map<std::string, std::unique_ptr<T>>& controls, const std::string& name) {
     auto it = controls.find(key(name));
     return it == controls.end() ? nullptr : it->second.get();
 }
 
-template <class T>
-T& get(T* control, const std::string& name) {
+template <class T> T& get(T* control, const std::string& name) {
     if (!control)
         throw Failure("The window has no control " + name);
     return *control;
@@ -131,7 +129,8 @@ void Window::build() {
     w->setAutoFillBackground(true);
     w->setFixedSize(px(layout_.clientWidth), px(layout_.clientHeight));
     if (layout_.clientAt)
-        w->setGeometry(px(layout_.clientAt->x), px(layout_.clientAt->y), px(layout_.clientWidth), px(layout_.clientHeight));
+        w->setGeometry(px(layout_.clientAt->x), px(layout_.clientAt->y), px(layout_.clientWidth),
+                       px(layout_.clientHeight));
     if (!layout_.icon.empty())
         w->setWindowIcon(QIcon(layoutPicture(layout_.icon).data()->pixmap));
 
@@ -209,9 +208,7 @@ void Window::build() {
             built->timers[name] = std::move(timer);
             break;
         }
-        case Kind::ImageList:
-            built->imageLists[name] = std::make_unique<ImageList>();
-            break;
+        case Kind::ImageList: built->imageLists[name] = std::make_unique<ImageList>(); break;
         }
         if (made) {
             made->setObjectName(QString::fromStdString(c.name));

@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "Timer.h"
 #include "Controls.h"
 #include "Layout.h"
+#include "Timer.h"
 
 class QWidget;
 

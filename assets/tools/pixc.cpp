@@ -227,8 +227,8 @@ int writeOutput(const Picture& picture, const QString& mapPath, const QString& o
     const int h = int(picture.rows.size());
     if (suffix == QLatin1String("bmp")) {
         if (anyTransparent(picture)) {
-            std::fprintf(stderr, "pixc: %s: a .bmp cannot hold transparent pixels (%s)\n",
-                         qPrintable(mapPath), qPrintable(outPath));
+            std::fprintf(stderr, "pixc: %s: a .bmp cannot hold transparent pixels (%s)\n", qPrintable(mapPath),
+                         qPrintable(outPath));
             return 1;
         }
         image = render(picture, picture.indexed);
@@ -306,8 +306,7 @@ int main(int argc, char** argv) {
     }
     const size_t used = colours.size();
     if (picture.limit > 0 && used > size_t(picture.limit)) {
-        std::fprintf(stderr, "pixc: %s: uses %zu colours, the limit is %d\n", qPrintable(mapPath), used,
-                     picture.limit);
+        std::fprintf(stderr, "pixc: %s: uses %zu colours, the limit is %d\n", qPrintable(mapPath), used, picture.limit);
         return 1;
     }
     if (picture.indexed && used > 256) {

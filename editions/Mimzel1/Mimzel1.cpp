@@ -14,10 +14,12 @@ namespace {
 
 tk::WindowLayout layout() {
     using namespace tk;
+    // clang-format off
     std::vector<ControlRow> rows = {
         button("Command1", "Выход", {5760, 2160, 1215, 495}).inFont({"Sans Serif", 12, false}),
         timer("Timer1", 1000, On),
     };
+    // clang-format on
     for (ControlRow& row : game::firstScene())
         rows.push_back(std::move(row));
     rows.push_back(image("Image1", {3360, 840, 1095, 990}).stretched().spoken("Питомец"));

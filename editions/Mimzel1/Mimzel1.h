@@ -8,7 +8,7 @@
 namespace tk {
 class Host;
 class Window;
-}
+} // namespace tk
 
 namespace editions {
 

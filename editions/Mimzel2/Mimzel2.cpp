@@ -12,6 +12,7 @@ namespace {
 tk::WindowLayout layout() {
     using namespace tk;
     const Font buttons{"Sans Serif", 12, false};
+    // clang-format off
     std::vector<ControlRow> rows = {
         button("B_Go", "Ходить", {3120, 2160, 1215, 495}).inFont(buttons),
         button("Command1", "Выход", {5760, 2160, 1215, 495}).inFont(buttons),
@@ -20,6 +21,7 @@ tk::WindowLayout layout() {
         timer("Timer1", 200, On),
         image("Im_food", {2880, 1080, 720, 720}).hidden().stretched().spoken("Еда"), // never used
     };
+    // clang-format on
     for (ControlRow& row : game::firstScene())
         rows.push_back(std::move(row));
     rows.push_back(image("Image1", {3720, 840, 1095, 990}).stretched().spoken("Питомец"));

@@ -12,6 +12,7 @@ namespace {
 tk::WindowLayout layout() {
     using namespace tk;
     const Font buttons{"Sans Serif", 12, false};
+    // clang-format off
     return game::editionWindow("Form1", 7215, 3375, Point{45, 345}, {
         button("Command1", "Выход", {5880, 2640, 1095, 375}),
         pictureButton("B_eat", "btn_pot.bmp", {2400, 2520, 615, 615}).spoken("Кормить"),
@@ -27,6 +28,7 @@ tk::WindowLayout layout() {
         line("Line1", {6960, 2160}, {120, 2160}).spoken("Земля"),
         image("Image1", {3840, 1560, 480, 480}).pictured("egg.bmp").spoken("Питомец"),
     });
+    // clang-format on
 }
 
 } // namespace

@@ -11,6 +11,7 @@ namespace {
 
 tk::WindowLayout layout() {
     using namespace tk;
+    // clang-format off
     std::vector<ControlRow> rows = {
         button("B_go", "Ходить", {2400, 2280, 975, 375}),
         button("Command1", "Выход", {6000, 2280, 975, 375}),
@@ -19,6 +20,7 @@ tk::WindowLayout layout() {
         timer("Timer1", 200, On),
         image("Im_food", {2880, 1080, 720, 720}).hidden().stretched().spoken("Еда"),
     };
+    // clang-format on
     for (ControlRow& row : game::firstScene())
         rows.push_back(std::move(row));
     rows.push_back(image("Image1", {3720, 840, 1095, 990}).stretched().pictured("egg.bmp").spoken("Питомец"));

@@ -12,6 +12,7 @@ namespace {
 
 tk::WindowLayout layout() {
     using namespace tk;
+    // clang-format off
     return game::editionWindow("Form1", 7260, 4605, {}, {
         timer("Timer2", 150, Off),
         button("B_robot", "Робот", {3360, 4080, 975, 375}),
@@ -28,6 +29,7 @@ tk::WindowLayout layout() {
         line("Line1", {6960, 3840}, {120, 3840}).spoken("Земля"),
         image("Image1", {3720, 2760, 1095, 990}).stretched().pictured("egg.bmp").spoken("Питомец"),
     });
+    // clang-format on
 }
 
 } // namespace

@@ -23,9 +23,7 @@ namespace {
 int px(float twips) { return int(std::lround(twips / 15.0)); }
 QRect pixelsOf(const tk::Rect& r) { return {px(r.left), px(r.top), px(r.width), px(r.height)}; }
 
-QString where(const tk::WindowLayout& layout, const tk::ControlRow& row) {
-    return qs(layout.name + "." + row.name);
-}
+QString where(const tk::WindowLayout& layout, const tk::ControlRow& row) { return qs(layout.name + "." + row.name); }
 
 // The buttons in the order the tab key visits them: by tab index where the table gives one, the
 // others after them, last row first.
@@ -62,15 +60,15 @@ void checkRow(const tk::Window& window, const tk::ControlRow& row) {
         return;
     case tk::Kind::Line: {
         QVERIFY2(widget, qPrintable(at));
-        const QRect ends = QRect(QPoint(px(row.place.left), px(row.place.top)),
-                                 QPoint(px(row.place.width), px(row.place.height))).normalized();
+        const QRect ends =
+            QRect(QPoint(px(row.place.left), px(row.place.top)), QPoint(px(row.place.width), px(row.place.height)))
+                .normalized();
         QVERIFY2(widget->geometry().contains(ends), qPrintable(at));
         QVERIFY2(widget->geometry().width() <= ends.width() + 1, qPrintable(at));
         QVERIFY2(widget->geometry().height() <= ends.height() + 1, qPrintable(at));
         return;
     }
-    default:
-        break;
+    default: break;
     }
     QVERIFY2(widget, qPrintable(at));
     QVERIFY2(widget->isVisible() == row.visible, qPrintable(at));
@@ -134,16 +132,17 @@ void checkWindow(const tk::Window& window) {
     }
     // Nothing drawn that the table does not have.
     for (const QWidget* child : w->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-        const bool inTable = std::any_of(layout.controls.begin(), layout.controls.end(),
-                                         [&](const tk::ControlRow& row) { return qs(row.name) == child->objectName(); });
+        const bool inTable =
+            std::any_of(layout.controls.begin(), layout.controls.end(),
+                        [&](const tk::ControlRow& row) { return qs(row.name) == child->objectName(); });
         QVERIFY2(inTable, qPrintable(name + " draws " + child->objectName()));
     }
 
     // Picture buttons with different layout pictures show different pictures.
     for (const tk::ControlRow& a : layout.controls)
         for (const tk::ControlRow& b : layout.controls)
-            if (a.kind == tk::Kind::Button && b.kind == tk::Kind::Button && !a.picture.empty() &&
-                !b.picture.empty() && a.picture != b.picture) {
+            if (a.kind == tk::Kind::Button && b.kind == tk::Kind::Button && !a.picture.empty() && !b.picture.empty() &&
+                a.picture != b.picture) {
                 const auto image = [&](const tk::ControlRow& row) {
                     const auto* button = qobject_cast<const QPushButton*>(window.button(row.name).widget());
                     return button->icon().pixmap(button->iconSize()).toImage();

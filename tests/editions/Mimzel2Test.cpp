@@ -60,7 +60,6 @@ private slots:
         QCOMPARE(f.host.messages.size(), std::size_t(1));
         QVERIFY(qs(f.host.messages.front()).contains("s1.bmp"));
     }
-
 };
 
 QTEST_MAIN(Mimzel2Test)

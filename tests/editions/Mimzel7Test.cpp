@@ -97,8 +97,10 @@ private slots:
     void skyFromIconFolder_data() {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("icon");
+        // clang-format off
         QTest::newRow("Ходить shows the sun") << "B_Go" << "sun.ico";
         QTest::newRow("Спать shows the moon") << "B_Sleep" << "moon02.ico";
+        // clang-format on
     }
     void skyFromIconFolder() {
         QFETCH(QString, button);
@@ -122,8 +124,10 @@ private slots:
     void missingIconFolderEndsProgram_data() {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("icon");
+        // clang-format off
         QTest::newRow("first Ходить") << "B_Go" << "sun.ico";
         QTest::newRow("first Спать") << "B_Sleep" << "moon02.ico";
+        // clang-format on
     }
     void missingIconFolderEndsProgram() {
         QFETCH(QString, button);

@@ -7,13 +7,13 @@
 #include "support/Fixture.h"
 #include "support/Scenes.h"
 
-using testing::Fixture;
-using testing::dueOf;
-using testing::isWalkingPicture;
-using testing::Scene;
 using testing::bringTo;
+using testing::dueOf;
+using testing::Fixture;
+using testing::isWalkingPicture;
 using testing::nameOf;
 using testing::qs;
+using testing::Scene;
 
 class DeathTest : public QObject {
     Q_OBJECT
@@ -58,12 +58,14 @@ private slots:
         QTest::addColumn<Scene>("scene");
         QTest::addColumn<QString>("state");
         QTest::addColumn<QString>("picture");
+        // clang-format off
         QTest::newRow("asleep") << "Mimzel10" << Scene::sleeping << "S" << "ss1.bmp";
         QTest::newRow("eating at frame 3") << "Mimzel10" << Scene::eating << "E" << "e1.bmp";
         QTest::newRow("taking medicine") << "Mimzel10" << Scene::medicine << "M" << "m2.bmp";
         QTest::newRow("begging") << "Mimzel10" << Scene::begging << "W" << "W2.bmp";
         QTest::newRow("dead") << "Mimzel10" << Scene::dead << "D" << "d1.bmp";
         QTest::newRow("Mimzel34: dead") << "Mimzel34" << Scene::dead << "D" << "d1.bmp";
+        // clang-format on
     }
     void clickOnPet() {
         QFETCH(QString, edition);

@@ -83,12 +83,14 @@ private slots:
     void unknownStateRunsNothing_data() {
         QTest::addColumn<QString>("edition");
         QTest::addColumn<QString>("state");
+        // clang-format off
         QTest::newRow("another letter") << "Mimzel10" << "X";
         QTest::newRow("empty") << "Mimzel10" << "";
         QTest::newRow("lower case") << "Mimzel10" << "g";
         QTest::newRow("two letters") << "Mimzel10" << "GB";
         QTest::newRow("with a space") << "Mimzel10" << "B ";
         QTest::newRow("Mimzel9: no plea") << "Mimzel9" << "W";
+        // clang-format on
         for (const char* edition : {"Mimzel8", "Mimzel7"}) {
             QTest::newRow(qPrintable(QString(edition) + ": no medicine")) << edition << "M";
             QTest::newRow(qPrintable(QString(edition) + ": no visit")) << edition << "F";
@@ -99,10 +101,12 @@ private slots:
             QTest::newRow(qPrintable(QString(edition) + ": no game")) << edition << "P";
             QTest::newRow(qPrintable(QString(edition) + ": no medicine")) << edition << "M";
         }
+        // clang-format off
         QTest::newRow("Mimzel34: no game") << "Mimzel34" << "P";
         QTest::newRow("Mimzel34: no visit") << "Mimzel34" << "F";
         QTest::newRow("Mimzel2: no eating") << "Mimzel2" << "E";
         QTest::newRow("Mimzel2: no game") << "Mimzel2" << "P";
+        // clang-format on
     }
     void unknownStateRunsNothing() {
         QFETCH(QString, edition);

@@ -10,15 +10,15 @@
 #include "support/Fixture.h"
 #include "support/Scenes.h"
 
-using testing::Fixture;
+using testing::bringTo;
 using testing::dueOf;
+using testing::Fixture;
 using testing::isWalkingPicture;
 using testing::nextMainTick;
 using testing::nextVitalsTick;
 using testing::petPicture;
 using testing::qs;
 using testing::Scene;
-using testing::bringTo;
 
 namespace {
 
@@ -83,6 +83,7 @@ private slots:
         QTest::addColumn<QStringList>("pets");
         const QStringList eating = {"e1", "e2", "e1", "e2", "e1", "e2", "e1", "e1", "e1"};
         const QStringList pot = {"fk_1", "fk_1", "fk_2", "fk_2", "fk_3", "fk_3", "fk_4", "fk_4", "fk_4"};
+        // clang-format off
         QTest::newRow("pot") << "Mimzel10" << "Image1" << pot << eating;
         QTest::newRow("dessert") << "Mimzel10" << "Image2"
                                  << QStringList{"fc_1", "fc_1", "fc_2", "fc_2", "fc_3", "fc_3", "fc_4", "fc_4", "fc_4"}
@@ -92,6 +93,7 @@ private slots:
             << QStringList{"fb_1", "fb_1", "fb_2", "fb_2", "fb_3", "fb_3", "fb_4", "fb_4", "fb_4", "fb_4"}
             << QStringList{"e1", "br1", "br2", "br1", "br2", "br1", "br2", "br2", "br2", "br2"};
         QTest::newRow("Mimzel34: its one food, the pot") << "Mimzel34" << "" << pot << eating;
+        // clang-format on
     }
     void picturesPerFrame() {
         QFETCH(QString, edition);
@@ -130,8 +132,10 @@ private slots:
         QTest::addColumn<int>("firstFrame");
         QTest::addColumn<int>("lastFrame");
         QTest::addColumn<float>("foodWidth");
-        QTest::newRow("Mimzel5: pot while the egg cracks (frame 2 left)") << "Mimzel5" << 1200 << "Image1" << 3 << 9 << 720.f;
-        QTest::newRow("Mimzel5: bottle while the egg opens (frame 3 left)") << "Mimzel5" << 2200 << "Image3" << 4 << 10 << 720.f;
+        QTest::newRow("Mimzel5: pot while the egg cracks (frame 2 left)")
+            << "Mimzel5" << 1200 << "Image1" << 3 << 9 << 720.f;
+        QTest::newRow("Mimzel5: bottle while the egg opens (frame 3 left)")
+            << "Mimzel5" << 2200 << "Image3" << 4 << 10 << 720.f;
         QTest::newRow("Mimzel5: dessert while walking") << "Mimzel5" << 5000 << "Image2" << 1 << 9 << 720.f;
         QTest::newRow("Mimzel6: pot while walking") << "Mimzel6" << 5000 << "Image1" << 1 << 9 << 720.f;
         QTest::newRow("Mimzel34: pot button while walking") << "Mimzel34" << 4401 << "" << 1 << 9 << 480.f;
@@ -213,9 +217,11 @@ private slots:
         QTest::addColumn<QString>("firstPet");
         QTest::addColumn<QString>("firstFood"); // empty: the food image has no picture
         QTest::addColumn<bool>("foodShown");
+        // clang-format off
         QTest::newRow("chosen during hatching") << Scene::hatching << 3 << "e1.bmp" << "fc_2.bmp" << false;
         QTest::newRow("chosen after a sleep tick left 1") << Scene::sleeping << 2 << "e2.bmp" << "" << false;
         QTest::newRow("chosen after a meal cut at frame 5") << Scene::mealCutShort << 6 << "e2.bmp" << "fk_3.bmp" << true;
+        // clang-format on
     }
     void runFromLeftoverFrame() {
         QFETCH(Scene, scene);
@@ -252,9 +258,11 @@ private slots:
         QTest::addColumn<QString>("food5");
         QTest::addColumn<QString>("pet5");
         QTest::addColumn<int>("endFrame");
+        // clang-format off
         QTest::newRow("pot, then the bottle") << "Image1" << "Image3" << 3 << 0 << "B" << "fb_3.bmp" << "br2.bmp" << 10;
         QTest::newRow("bottle, then the dessert") << "Image3" << "Image2" << 4 << 20 << "C" << "fc_3.bmp" << "e1.bmp" << 9;
         QTest::newRow("pot, then the pot again") << "Image1" << "Image1" << 2 << 30 << "K" << "fk_3.bmp" << "e1.bmp" << 9;
+        // clang-format on
     }
     void secondFoodDuringRun() {
         QFETCH(QString, first);
@@ -359,9 +367,11 @@ private slots:
         QTest::addColumn<int>("satiety");
         QTest::addColumn<QString>("state");
         QTest::addColumn<QString>("nextPicture");
+        // clang-format off
         QTest::newRow("fed: sleeps") << 100 << "S" << "e2.bmp";
         QTest::newRow("satiety 31: sleeps") << 31 << "S" << "e2.bmp";
         QTest::newRow("satiety 30: begs") << 30 << "W" << "W1.bmp";
+        // clang-format on
     }
     void exhaustionInterruptsMeal() {
         QFETCH(int, satiety);

@@ -11,11 +11,11 @@
 #include "support/Scenes.h"
 #include "toolkit/Host.h"
 
-using testing::Fixture;
-using testing::dueOf;
-using testing::Scene;
 using testing::bringTo;
+using testing::dueOf;
+using testing::Fixture;
 using testing::nameOf;
+using testing::Scene;
 using testing::state;
 
 namespace {

@@ -24,8 +24,13 @@ void pressInFood(Fixture& f, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::
 QStringList outcome(Fixture& f) {
     auto& g = f.game();
     f.advance(1000);
-    return {qs(g.State), qs(g.FoodKind), QString::number(g.Satiety), food(f).visible() ? "shown" : "hidden",
-            QString::number(g.Timer1->intervalMs()), qs(f.petPicture()), qs(f.picture("Im_food"))};
+    return {qs(g.State),
+            qs(g.FoodKind),
+            QString::number(g.Satiety),
+            food(f).visible() ? "shown" : "hidden",
+            QString::number(g.Timer1->intervalMs()),
+            qs(f.petPicture()),
+            qs(f.picture("Im_food"))};
 }
 
 // A hungry pet walking, its food window open.

@@ -6,12 +6,12 @@
 #include <QTest>
 #include <QWidget>
 
+#include "game/Form2.h"
 #include "support/Checks.h"
 #include "support/Fixture.h"
-#include "game/Form2.h"
 
-using testing::Fixture;
 using testing::dueOf;
+using testing::Fixture;
 using testing::qs;
 
 namespace {
@@ -54,10 +54,14 @@ private slots:
     void place_data() {
         QTest::addColumn<QString>("edition");
         QTest::addColumn<QString>("place");
+        // clang-format off
         QTest::newRow("Mimzel10: beside") << "Mimzel10" << "beside";
+        // clang-format on
         for (const char* edition : {"Mimzel9", "Mimzel8", "Mimzel7", "Mimzel6"})
+            // clang-format off
             QTest::newRow(qPrintable(QString(edition) + ": below")) << edition << "below";
         QTest::newRow("Mimzel5: never moved") << "Mimzel5" << "unmoved";
+        // clang-format on
     }
     void place() {
         QFETCH(QString, edition);
@@ -110,11 +114,13 @@ private slots:
         QTest::addColumn<int>("satiety");
         QTest::addColumn<int>("satietyAfter");
         QTest::addColumn<QString>("foodKind");
+        // clang-format off
         QTest::newRow("pot") << "Mimzel10" << "Image1" << 50 << 80 << "K";
         QTest::newRow("pot past 100") << "Mimzel10" << "Image1" << 100 << 130 << "K";
         QTest::newRow("dessert") << "Mimzel10" << "Image2" << 50 << 70 << "C";
         QTest::newRow("bottle leaves satiety") << "Mimzel10" << "Image3" << 50 << 50 << "B";
         QTest::newRow("bottle for a hungry pet") << "Mimzel10" << "Image3" << 20 << 20 << "B";
+        // clang-format on
         for (const char* edition : {"Mimzel9", "Mimzel5"}) {
             const QString e(edition);
             QTest::newRow(qPrintable(e + ": pot")) << e << "Image1" << 50 << 50 << "K";

@@ -39,6 +39,7 @@ private slots:
         QTest::addColumn<int>("friendsFrame");
         QTest::addColumn<double>("robotLeft");
         QTest::addColumn<QString>("robotPicture");
+        // clang-format off
         QTest::newRow("met, before the visit") << 1150 << "d1.bmp" << "F" << 200 << true << 0 << 3500.0 << "_FL1.bmp";
         QTest::newRow("first tick at 1.2 s") << 1200 << "frends1.bmp" << "F" << 500 << false << 1 << 3500.0 << "_FL1.bmp";
         QTest::newRow("first picture until 1.7 s") << 1699 << "frends1.bmp" << "F" << 500 << false << 1 << 3500.0 << "_FL1.bmp";
@@ -48,6 +49,7 @@ private slots:
         QTest::newRow("fifth tick at 3.2 s holds the picture") << 3200 << "frends2.bmp" << "F" << 500 << false << 5 << 3500.0 << "_FL1.bmp";
         QTest::newRow("sixth tick at 3.7 s ends it") << 3700 << "L1.bmp" << "G" << 200 << true << 0 << 3500.0 << "_FL1.bmp";
         QTest::newRow("robot walks out from where it was") << 3850 << "L1.bmp" << "G" << 200 << true << 0 << 3400.0 << "_FL2.bmp";
+        // clang-format on
     }
     void completeVisit() {
         QFETCH(int, atMs);
@@ -79,11 +81,13 @@ private slots:
     void interruptedVisit_data() {
         QTest::addColumn<QString>("interruption");
         QTest::addColumn<QString>("stateAfter");
+        // clang-format off
         QTest::newRow("Спать") << "B_Sleep" << "S";
         QTest::newRow("Умереть") << "B_death" << "D";
         QTest::newRow("Лечить") << "B_med" << "M";
         QTest::newRow("Ходить") << "B_Go" << "G";
         QTest::newRow("hunger rule at the 2 s vitals tick") << "" << "W";
+        // clang-format on
     }
     void interruptedVisit() {
         QFETCH(QString, interruption);

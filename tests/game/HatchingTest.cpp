@@ -19,6 +19,7 @@ private slots:
         QTest::addColumn<QString>("picture");
         QTest::addColumn<QString>("state");
         QTest::addColumn<int>("intervalMs");
+        // clang-format off
         QTest::newRow("egg of the layout before the first tick") << "Mimzel10" << 199 << "egg.bmp" << "B" << 200;
         QTest::newRow("first crack at 0.2 s") << "Mimzel10" << 200 << "b1.bmp" << "B" << 1000;
         QTest::newRow("wider at 1.2 s") << "Mimzel10" << 1200 << "b2.bmp" << "B" << 1000;
@@ -33,6 +34,7 @@ private slots:
         QTest::newRow("Mimzel2: the pet at 3.2 s") << "Mimzel2" << 3200 << "L1.bmp" << "B" << 1000;
         QTest::newRow("Mimzel5: the stretched egg of the layout") << "Mimzel5" << 199 << "egg.bmp" << "B" << 200;
         QTest::newRow("Mimzel5: first crack at 0.2 s") << "Mimzel5" << 200 << "b1.bmp" << "B" << 1000;
+        // clang-format on
     }
     void timelineFromFreshStart() {
         QFETCH(QString, edition);
@@ -94,10 +96,12 @@ private slots:
         QTest::addColumn<int>("frame");
         QTest::addColumn<QString>("firstPicture");
         QTest::addColumn<QString>("stateAfterTwoTicks");
+        // clang-format off
         QTest::newRow("sleep left 1") << 1 << "b2.bmp" << "B";
         QTest::newRow("interrupted hatching left 3") << 3 << "L1.bmp" << "G";
         QTest::newRow("interrupted hatching left 4: next tick walks") << 4 << "" << "G";
         QTest::newRow("meal cut at frame 6: stays in B") << 6 << "" << "B";
+        // clang-format on
     }
     void leftoverFrame() {
         QFETCH(int, frame);

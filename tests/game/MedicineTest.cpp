@@ -32,6 +32,7 @@ private slots:
         QTest::addColumn<QString>("state");
         QTest::addColumn<int>("intervalMs");
         QTest::addColumn<int>("medFrame");
+        // clang-format off
         QTest::newRow("the click shows nothing") << 0 << "L2.bmp" << "M" << 700 << 0;
         QTest::newRow("no tick before 700 ms") << 699 << "L2.bmp" << "M" << 700 << 0;
         QTest::newRow("m1 at 0.7 s") << 700 << "m1.bmp" << "M" << 700 << 1;
@@ -41,6 +42,7 @@ private slots:
         QTest::newRow("m5 at 3.5 s") << 3500 << "m5.bmp" << "M" << 700 << 5;
         QTest::newRow("sixth tick at 4.2 s: walking, m5 kept") << 4200 << "m5.bmp" << "G" << 200 << 0;
         QTest::newRow("first step 200 ms later") << 4400 << "L1.bmp" << "G" << 200 << 0;
+        // clang-format on
     }
     void fullCourse() {
         QFETCH(int, afterMs);
@@ -68,7 +70,8 @@ private slots:
         QTest::addColumn<int>("picturesBefore");
         QTest::addColumn<QString>("interruption");
         QTest::addColumn<QStringList>("nextCourse");
-        QTest::newRow("after m1, by Спать") << 1 << "B_Sleep" << QStringList{"m2.bmp", "m3.bmp", "m4.bmp", "m5.bmp", ""};
+        QTest::newRow("after m1, by Спать")
+            << 1 << "B_Sleep" << QStringList{"m2.bmp", "m3.bmp", "m4.bmp", "m5.bmp", ""};
         QTest::newRow("after m3, by Ходить") << 3 << "B_Go" << QStringList{"m4.bmp", "m5.bmp", ""};
         QTest::newRow("after m5, by Умереть") << 5 << "B_death" << QStringList{""};
     }

@@ -8,8 +8,8 @@
 #include "support/Checks.h"
 #include "support/Fixture.h"
 
-using testing::Fixture;
 using testing::dueOf;
+using testing::Fixture;
 using testing::nextMainTick;
 using testing::qs;
 
@@ -80,10 +80,11 @@ private slots:
             nextMainTick(f);
             const int count = (tick - 1) % 20 + 1;
             const char* expected = count == 1 || count == 5 || count == 17 ? "W1.bmp"
-                                   : count == 3                           ? "W2.bmp"
-                                   : count == 15                          ? "W3.bmp"
-                                                                          : "d1.bmp";
-            QVERIFY2(f.petPicture() == expected, qPrintable(QString("count %1: %2").arg(count).arg(qs(f.petPicture()))));
+                                   : count == 3                            ? "W2.bmp"
+                                   : count == 15                           ? "W3.bmp"
+                                                                           : "d1.bmp";
+            QVERIFY2(f.petPicture() == expected,
+                     qPrintable(QString("count %1: %2").arg(count).arg(qs(f.petPicture()))));
         }
     }
 

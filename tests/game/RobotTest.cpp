@@ -45,12 +45,15 @@ private slots:
         QTest::newRow("first tick: -400, walking right, frame 1") << 1 << -400.0 << "_FR1.bmp" << 100 << true << "B";
         QTest::newRow("second tick: -300, frame 2") << 2 << -300.0 << "_FR2.bmp" << 100 << true << "B";
         QTest::newRow("third tick: -200, frame 1 again") << 3 << -200.0 << "_FR1.bmp" << 100 << true << "B";
-        QTest::newRow("tick 41 ends with the centre on the pet's edge") << 41 << 3600.0 << "_FR1.bmp" << 100 << true << "B";
-        QTest::newRow("tick 42 meets: turns, F, already a step left") << 42 << 3500.0 << "_FL2.bmp" << -100 << true << "F";
+        QTest::newRow("tick 41 ends with the centre on the pet's edge")
+            << 41 << 3600.0 << "_FR1.bmp" << 100 << true << "B";
+        QTest::newRow("tick 42 meets: turns, F, already a step left")
+            << 42 << 3500.0 << "_FL2.bmp" << -100 << true << "F";
         QTest::newRow("tick 43 walks out") << 43 << 3400.0 << "_FL1.bmp" << -100 << true << "F";
         QTest::newRow("tick 82 at -500 is not stopped") << 82 << -500.0 << "_FL2.bmp" << -100 << true << "F";
         QTest::newRow("tick 83 goes on to -600") << 83 << -600.0 << "_FL1.bmp" << -100 << true << "F";
-        QTest::newRow("tick 84 parks: -350, then its step to -450") << 84 << -450.0 << "_FL2.bmp" << -100 << false << "F";
+        QTest::newRow("tick 84 parks: -350, then its step to -450")
+            << 84 << -450.0 << "_FL2.bmp" << -100 << false << "F";
         QTest::newRow("parked, nothing moves it") << 120 << -450.0 << "_FL2.bmp" << -100 << false << "F";
     }
     void wholeTrip() {
@@ -86,16 +89,25 @@ private slots:
         QTest::addColumn<float>("parkedLeft");
         QTest::addColumn<float>("nextTripFrom");
         QTest::addColumn<QString>("pictures"); // the prefix of the robot's picture files
-        QTest::newRow("Mimzel10: centre on the pet's left edge") << "Mimzel10" << 3840.f << 3600.f << "F" << -450.f << -450.f << "_F";
-        QTest::newRow("Mimzel10: centre a twip short waits a tick") << "Mimzel10" << 3841.f << 3700.f << "F" << -450.f << -450.f << "_F";
+        QTest::newRow("Mimzel10: centre on the pet's left edge")
+            << "Mimzel10" << 3840.f << 3600.f << "F" << -450.f << -450.f << "_F";
+        QTest::newRow("Mimzel10: centre a twip short waits a tick")
+            << "Mimzel10" << 3841.f << 3700.f << "F" << -450.f << -450.f << "_F";
         QTest::newRow("Mimzel9: as Mimzel10") << "Mimzel9" << 3840.f << 3600.f << "F" << -450.f << -450.f << "_F";
-        QTest::newRow("Mimzel8: right edge meets the pet exactly") << "Mimzel8" << 3380.f << 2900.f << "B" << -450.f << -450.f << "F";
-        QTest::newRow("Mimzel8: one twip short waits a tick") << "Mimzel8" << 3381.f << 3000.f << "B" << -450.f << -450.f << "F";
-        QTest::newRow("Mimzel8: pet where it hatched") << "Mimzel8" << 3840.f << 3400.f << "B" << -450.f << -450.f << "F";
-        QTest::newRow("Mimzel7: pet where it hatched") << "Mimzel7" << 3840.f << 3400.f << "B" << -450.f << -450.f << "F";
-        QTest::newRow("Mimzel6: pet where it hatched") << "Mimzel6" << 3720.f << 2800.f << "B" << -700.f << -500.f << "F";
-        QTest::newRow("Mimzel6: right edge meets the pet exactly") << "Mimzel6" << 3760.f << 2800.f << "B" << -700.f << -500.f << "F";
-        QTest::newRow("Mimzel6: one twip short waits a tick") << "Mimzel6" << 3761.f << 2900.f << "B" << -700.f << -500.f << "F";
+        QTest::newRow("Mimzel8: right edge meets the pet exactly")
+            << "Mimzel8" << 3380.f << 2900.f << "B" << -450.f << -450.f << "F";
+        QTest::newRow("Mimzel8: one twip short waits a tick")
+            << "Mimzel8" << 3381.f << 3000.f << "B" << -450.f << -450.f << "F";
+        QTest::newRow("Mimzel8: pet where it hatched")
+            << "Mimzel8" << 3840.f << 3400.f << "B" << -450.f << -450.f << "F";
+        QTest::newRow("Mimzel7: pet where it hatched")
+            << "Mimzel7" << 3840.f << 3400.f << "B" << -450.f << -450.f << "F";
+        QTest::newRow("Mimzel6: pet where it hatched")
+            << "Mimzel6" << 3720.f << 2800.f << "B" << -700.f << -500.f << "F";
+        QTest::newRow("Mimzel6: right edge meets the pet exactly")
+            << "Mimzel6" << 3760.f << 2800.f << "B" << -700.f << -500.f << "F";
+        QTest::newRow("Mimzel6: one twip short waits a tick")
+            << "Mimzel6" << 3761.f << 2900.f << "B" << -700.f << -500.f << "F";
     }
     void meetingAndParking() {
         QFETCH(QString, edition);
@@ -150,6 +162,7 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<int>("removedAfterTicks");
         QTest::addColumn<int>("endingTick");
+        // clang-format off
         QTest::newRow("Mimzel8: walking right, first frame") << "Mimzel8" << "FR1.bmp" << 0 << 1;
         QTest::newRow("Mimzel8: walking right, second frame") << "Mimzel8" << "FR2.bmp" << 0 << 2;
         QTest::newRow("Mimzel8: read again, not kept from before") << "Mimzel8" << "FR1.bmp" << 1 << 3;
@@ -158,6 +171,7 @@ private slots:
         QTest::newRow("Mimzel8: walking left, first frame") << "Mimzel8" << "FL1.bmp" << 0 << 41;
         QTest::newRow("Mimzel7: read again") << "Mimzel7" << "FR1.bmp" << 1 << 3;
         QTest::newRow("Mimzel6: read again") << "Mimzel6" << "FR1.bmp" << 1 << 3;
+        // clang-format on
     }
     void picturesReadOnEveryTick() {
         QFETCH(QString, edition);

@@ -8,12 +8,12 @@
 #include "support/Fixture.h"
 #include "support/Scenes.h"
 
-using testing::Fixture;
-using testing::dueOf;
-using testing::Scene;
 using testing::bringTo;
+using testing::dueOf;
+using testing::Fixture;
 using testing::nameOf;
 using testing::qs;
+using testing::Scene;
 
 class SleepingTest : public QObject {
     Q_OBJECT
@@ -75,7 +75,8 @@ private slots:
         QTest::addColumn<QString>("state");
         const auto row = [](const char* edition, const char* name, int afterMs, const char* picture, int intervalMs,
                             const char* state) {
-            QTest::newRow(qPrintable(QString(edition) + ": " + name)) << edition << afterMs << picture << intervalMs << state;
+            QTest::newRow(qPrintable(QString(edition) + ": " + name))
+                << edition << afterMs << picture << intervalMs << state;
         };
         for (const char* edition : {"Mimzel10", "Mimzel9", "Mimzel8", "Mimzel7", "Mimzel6", "Mimzel5"}) {
             row(edition, "walking picture until the first sleep tick", 999, "L1.bmp", 1000, "S");

@@ -15,11 +15,11 @@
 #include "support/Scenes.h"
 
 using testing::AssetCopy;
-using testing::Fixture;
-using testing::Scene;
 using testing::bringTo;
+using testing::Fixture;
 using testing::nameOf;
 using testing::qs;
+using testing::Scene;
 
 class StartupTest : public QObject {
     Q_OBJECT
@@ -30,11 +30,13 @@ private slots:
     void assetFolderIsTheParent_data() {
         QTest::addColumn<QString>("programFolder");
         QTest::addColumn<QString>("assetFolder");
+        // clang-format off
         QTest::newRow("folder in a folder") << "/games/pet" << "/games/";
         QTest::newRow("deeper") << "/home/ann/games/mimzel/Mimzel10" << "/home/ann/games/mimzel/";
         QTest::newRow("folder at the root") << "/pet" << "/";
         QTest::newRow("the root itself") << "/" << "/";
         QTest::newRow("names with spaces and dots") << "/my games/v1.0/Mimzel 10" << "/my games/v1.0/";
+        // clang-format on
     }
     void assetFolderIsTheParent() {
         QFETCH(QString, programFolder);
@@ -55,9 +57,11 @@ private slots:
     void missingRobotPictureEndsTheProgramBeforeTheWindowShows_data() {
         QTest::addColumn<QString>("edition");
         QTest::addColumn<QString>("file");
+        // clang-format off
         QTest::newRow("first robot picture") << "Mimzel10" << "_FL1.bmp";
         QTest::newRow("last robot picture") << "Mimzel10" << "_FR2.bmp";
         QTest::newRow("Mimzel9: first robot picture") << "Mimzel9" << "_FL1.bmp";
+        // clang-format on
     }
     void missingRobotPictureEndsTheProgramBeforeTheWindowShows() {
         QFETCH(QString, edition);
@@ -137,20 +141,20 @@ private slots:
         QTest::addColumn<QStringList>("without");
         QTest::addColumn<bool>("oldestButtons"); // the buttons only set a state, with no sky
         QTest::addColumn<QString>("message");
-        QTest::newRow("robot without its timer") << QStringList{"Timer2"} << false
-                                                 << "Made-up: the layout has no Timer2, which B_robot needs";
-        QTest::newRow("robot without its picture") << QStringList{"Im_robot"} << false
-                                                   << "Made-up: the layout has no Im_robot, which B_robot needs";
-        QTest::newRow("robot's timer without the robot") << QStringList{"Im_robot", "B_robot"} << false
-                                                         << "Made-up: the layout has no Im_robot, which Timer2 needs";
-        QTest::newRow("game without its falling timer") << QStringList{"Timer3"} << false
-                                                        << "Made-up: the layout has no Timer3, which B_play needs";
-        QTest::newRow("food menu without the food") << QStringList{"Im_food"} << false
-                                                    << "Made-up: the layout has no Im_food, which B_food needs";
-        QTest::newRow("vitals without a slider") << QStringList{"Slider2"} << false
-                                                 << "Made-up: the layout has no Slider2, which Timer5 needs";
-        QTest::newRow("Ходить without the sky") << QStringList{"Im_sun", "Timer4"} << false
-                                                << "Made-up: the layout has no Im_sun, which B_Go needs";
+        QTest::newRow("robot without its timer")
+            << QStringList{"Timer2"} << false << "Made-up: the layout has no Timer2, which B_robot needs";
+        QTest::newRow("robot without its picture")
+            << QStringList{"Im_robot"} << false << "Made-up: the layout has no Im_robot, which B_robot needs";
+        QTest::newRow("robot's timer without the robot")
+            << QStringList{"Im_robot", "B_robot"} << false << "Made-up: the layout has no Im_robot, which Timer2 needs";
+        QTest::newRow("game without its falling timer")
+            << QStringList{"Timer3"} << false << "Made-up: the layout has no Timer3, which B_play needs";
+        QTest::newRow("food menu without the food")
+            << QStringList{"Im_food"} << false << "Made-up: the layout has no Im_food, which B_food needs";
+        QTest::newRow("vitals without a slider")
+            << QStringList{"Slider2"} << false << "Made-up: the layout has no Slider2, which Timer5 needs";
+        QTest::newRow("Ходить without the sky")
+            << QStringList{"Im_sun", "Timer4"} << false << "Made-up: the layout has no Im_sun, which B_Go needs";
         QTest::newRow("no pet") << QStringList{"Image1"} << false << "Made-up: the layout has no Image1";
         QTest::newRow("no left tree") << QStringList{"Image3"} << false << "Made-up: the layout has no Image3";
         QTest::newRow("no main tick") << QStringList{"Timer1"} << false << "Made-up: the layout has no Timer1";
@@ -189,6 +193,7 @@ private slots:
         QTest::addColumn<QString>("buttons");
         const QString full = "Умереть Спать Ходить Играть Робот Кормить Лечить Выход";
         const QString noMedicine = "Умереть Спать Ходить Играть Робот Кормить Выход";
+        // clang-format off
         QTest::newRow("Mimzel10") << "Mimzel10" << full;
         QTest::newRow("Mimzel9") << "Mimzel9" << full;
         QTest::newRow("Mimzel8") << "Mimzel8" << noMedicine;
@@ -198,6 +203,7 @@ private slots:
         QTest::newRow("Mimzel34") << "Mimzel34" << "(B_death) (B_Sleep) (B_Go) (B_eat) Выход";
         QTest::newRow("Mimzel2") << "Mimzel2" << "Умереть Спать Ходить Выход";
         QTest::newRow("Mimzel1") << "Mimzel1" << "Выход";
+        // clang-format on
     }
     void buttonsOfEachEdition() {
         QFETCH(QString, edition);
@@ -216,7 +222,8 @@ private slots:
 
     void exitEndsTheProgram_data() {
         QTest::addColumn<Scene>("scene");
-        for (Scene scene : {Scene::hatching, Scene::walking, Scene::sleeping, Scene::foodWindowOpen, Scene::robotOnItsWay})
+        for (Scene scene :
+             {Scene::hatching, Scene::walking, Scene::sleeping, Scene::foodWindowOpen, Scene::robotOnItsWay})
             QTest::newRow(nameOf(scene)) << scene;
     }
     void exitEndsTheProgram() {

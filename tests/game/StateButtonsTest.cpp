@@ -6,8 +6,8 @@
 #include "support/Checks.h"
 #include "support/Fixture.h"
 
-using testing::Fixture;
 using testing::dueOf;
+using testing::Fixture;
 using testing::isWalkingPicture;
 using testing::qs;
 
@@ -29,7 +29,9 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("state");
         const auto row = [](const char* name, const char* edition, const char* before, int waitMs, const char* button,
-                            const char* state) { QTest::newRow(name) << edition << before << waitMs << button << state; };
+                            const char* state) {
+            QTest::newRow(name) << edition << before << waitMs << button << state;
+        };
         row("Mimzel2: sleep while walking keeps 200 ms", "Mimzel2", "", 100, "B_Sleep", "S");
         row("Mimzel2: die while walking", "Mimzel2", "", 100, "B_death", "D");
         row("Mimzel2: walk while asleep", "Mimzel2", "B_Sleep", 399, "B_Go", "G");

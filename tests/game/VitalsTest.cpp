@@ -9,8 +9,8 @@
 #include "support/Checks.h"
 #include "support/Fixture.h"
 
-using testing::Fixture;
 using testing::dueOf;
+using testing::Fixture;
 using testing::nextVitalsTick;
 using testing::qs;
 

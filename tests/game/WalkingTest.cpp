@@ -11,13 +11,13 @@
 #include "support/Scenes.h"
 
 using testing::AssetCopy;
-using testing::Fixture;
 using testing::bitmapOf;
+using testing::bringTo;
+using testing::Fixture;
 using testing::isWalkingPicture;
+using testing::nameOf;
 using testing::qs;
 using testing::Scene;
-using testing::bringTo;
-using testing::nameOf;
 
 namespace {
 
@@ -96,7 +96,8 @@ private slots:
                             float width) {
             QTest::newRow(name) << edition << from << step << rightFirLeft << to << width;
         };
-        row("Mimzel10: left edge on the left fir's edge 1455 = 120 + 1335: turns", "Mimzel10", 1455, -100, 0, 1555, 480);
+        row("Mimzel10: left edge on the left fir's edge 1455 = 120 + 1335: turns", "Mimzel10", 1455, -100, 0, 1555,
+            480);
         row("Mimzel10: left edge 1456: goes on left", "Mimzel10", 1456, -100, 0, 1356, 480);
         row("Mimzel10: right edge 5879: goes on right", "Mimzel10", 5399, 100, 0, 5499, 480);
         row("Mimzel10: right edge on the right fir's edge 5880: turns", "Mimzel10", 5400, 100, 0, 5300, 480);
@@ -249,7 +250,8 @@ private slots:
             QTest::newRow(qPrintable(QString(edition) + ": left arrow")) << edition << int(Qt::Key_Left) << -100;
         }
         for (const char* edition : {"Mimzel7", "Mimzel6", "Mimzel5", "Mimzel34", "Mimzel2"}) {
-            QTest::newRow(qPrintable(QString(edition) + ": right arrow ignored")) << edition << int(Qt::Key_Right) << -100;
+            QTest::newRow(qPrintable(QString(edition) + ": right arrow ignored"))
+                << edition << int(Qt::Key_Right) << -100;
             QTest::newRow(qPrintable(QString(edition) + ": left arrow ignored")) << edition << int(Qt::Key_Left) << 100;
         }
     }
@@ -323,7 +325,9 @@ private slots:
         QTest::addColumn<Scene>("scene");
         QTest::addColumn<bool>("endOfGame"); // the end of the game does what "Ходить" does
         QTest::addColumn<QString>("state");
-        const auto row = [](Scene scene, const char* state) { QTest::newRow(nameOf(scene)) << scene << false << state; };
+        const auto row = [](Scene scene, const char* state) {
+            QTest::newRow(nameOf(scene)) << scene << false << state;
+        };
         row(Scene::hatching, "B");
         row(Scene::sleeping, "S");
         row(Scene::eating, "E");

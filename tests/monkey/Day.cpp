@@ -41,10 +41,12 @@ struct Round {
     long long forMs;
 };
 
+// clang-format off
 const Round kRounds[] = {
     {"B_Go", 60000},   {"B_Sleep", 60000}, {"B_food", 12000}, {"B_Go", 5000},
     {"B_play", 25000}, {"B_Go", 20000},    {"B_robot", 15000}, {"B_med", 6000},
 };
+// clang-format on
 
 } // namespace
 
@@ -83,8 +85,8 @@ class DayTest : public QObject {
 private slots:
     void play_data() {
         QTest::addColumn<QString>("edition");
-        for (const char* edition : {"Mimzel10", "Mimzel9", "Mimzel8", "Mimzel7", "Mimzel6", "Mimzel5", "Mimzel34",
-                                    "Mimzel2", "Mimzel1"})
+        for (const char* edition :
+             {"Mimzel10", "Mimzel9", "Mimzel8", "Mimzel7", "Mimzel6", "Mimzel5", "Mimzel34", "Mimzel2", "Mimzel1"})
             QTest::newRow(edition) << edition;
     }
     void play() {

@@ -11,8 +11,8 @@
 #include <QTest>
 #include <QWidget>
 
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <random>
@@ -36,6 +36,7 @@ struct EditionFacts {
     bool lives;
 };
 
+// clang-format off
 const EditionFacts kEditions[] = {
     {"Mimzel10", "BGESDPMFW", true, true}, {"Mimzel9", "BGESDPMF", false, true},
     {"Mimzel8", "BGESDP", false, true},    {"Mimzel7", "BGESDP", false, false},
@@ -43,6 +44,7 @@ const EditionFacts kEditions[] = {
     {"Mimzel34", "BGSDE", false, false},   {"Mimzel2", "BGSD", false, false},
     {"Mimzel1", "", false, false},
 };
+// clang-format on
 
 long long envNumber(const char* name, long long fallback) {
     const char* value = std::getenv(name);
@@ -253,9 +255,9 @@ private:
     }
 
     void pressKey() {
-        static const Qt::Key keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Left,  Qt::Key_Right, Qt::Key_Up,
-                                       Qt::Key_Down, Qt::Key_Tab,   Qt::Key_Space, Qt::Key_Return, Qt::Key_Escape,
-                                       Qt::Key_A,    Qt::Key_F1};
+        static const Qt::Key keys[] = {Qt::Key_Left,   Qt::Key_Right,  Qt::Key_Left, Qt::Key_Right,
+                                       Qt::Key_Up,     Qt::Key_Down,   Qt::Key_Tab,  Qt::Key_Space,
+                                       Qt::Key_Return, Qt::Key_Escape, Qt::Key_A,    Qt::Key_F1};
         const Qt::Key key = keys[uniform(0, static_cast<int>(std::size(keys)) - 1)];
         what_ = "key " + std::to_string(static_cast<int>(key));
         QWidget* top = mainWindow().widget();

@@ -88,9 +88,7 @@ Run runProgram(const std::string& program, const std::string& workingFolder, boo
 }
 
 // Whether the user nobody can be taken on here, for the cases a file must be unreadable to.
-bool canRunAsNobody() {
-    return ::geteuid() == 0 && (fs::exists("/usr/bin/setpriv") || fs::exists("/bin/setpriv"));
-}
+bool canRunAsNobody() { return ::geteuid() == 0 && (fs::exists("/usr/bin/setpriv") || fs::exists("/bin/setpriv")); }
 
 } // namespace
 
@@ -107,7 +105,7 @@ private slots:
         QTest::addColumn<QByteArray>("folder");
         QTest::addColumn<QString>("missing");
         QTest::addColumn<bool>("decoys");
-        const QByteArray latin1("caf\xe9", 4);       // not valid UTF-8
+        const QByteArray latin1("caf\xe9", 4);         // not valid UTF-8
         const QByteArray cyrillic("игра с пробелами"); // UTF-8, spaces
         QTest::newRow("non-UTF-8 folder, robot picture missing: at start") << latin1 << "_FL1.bmp" << false;
         QTest::newRow("non-UTF-8 folder, walking picture missing: after hatching") << latin1 << "L1.bmp" << false;
@@ -134,8 +132,8 @@ private slots:
         const Run run = runProgram(assets + "/Mimzel10/Mimzel10", working, false, 20000);
         QVERIFY2(run.ended, "the program did not end by itself");
         QVERIFY(run.status != 0);
-        const QByteArray expected = QByteArray::fromStdString("Cannot load picture " + tk::readablePath(gone) +
-                                                              ": file not found");
+        const QByteArray expected =
+            QByteArray::fromStdString("Cannot load picture " + tk::readablePath(gone) + ": file not found");
         QVERIFY2(run.errors.contains(expected), run.errors.constData());
     }
 
@@ -182,8 +180,7 @@ private slots:
         }
         QVERIFY(process.exitCode() != 0);
         const QByteArray errors = process.readAllStandardError();
-        const QByteArray expected =
-            QByteArray::fromStdString("Cannot load picture " + picture + ": permission denied");
+        const QByteArray expected = QByteArray::fromStdString("Cannot load picture " + picture + ": permission denied");
         QVERIFY2(errors.contains(expected), errors.constData());
     }
 };

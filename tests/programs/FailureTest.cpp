@@ -17,8 +17,7 @@ bool copyDist(const QString& root) {
     for (const QString& file : dist.entryList(QDir::Files))
         if (!QFile::copy(dist.filePath(file), root + "/" + file))
             return false;
-    return QDir(root).mkdir("Mimzel10") &&
-           QFile::copy(kDist + "/Mimzel10/Mimzel10", root + "/Mimzel10/Mimzel10");
+    return QDir(root).mkdir("Mimzel10") && QFile::copy(kDist + "/Mimzel10/Mimzel10", root + "/Mimzel10/Mimzel10");
 }
 
 } // namespace
@@ -30,11 +29,13 @@ private slots:
     void brokenPictureEndsTheProgram_data() {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("damage");
+        // clang-format off
         QTest::newRow("robot picture missing: at start") << "_FL1.bmp" << "remove";
         QTest::newRow("robot picture not a picture: at start") << "_FR2.bmp" << "text";
         QTest::newRow("robot picture cut in half: at start") << "_FL2.bmp" << "half";
         QTest::newRow("first hatching picture missing: at 0.2 s") << "b1.bmp" << "remove";
         QTest::newRow("first hatching picture empty: at 0.2 s") << "b1.bmp" << "empty";
+        // clang-format on
     }
     void brokenPictureEndsTheProgram() {
         QFETCH(QString, file);

@@ -12,7 +12,6 @@
 
 #include "editions/Mimzel1/Mimzel1.h"
 
-
 namespace testing {
 
 std::string distDir() { return MIMZEL_DIST_DIR; }
@@ -23,7 +22,8 @@ std::string fileName(const std::string& path) {
 }
 
 Fixture::Fixture(const std::string& edition, std::string programFolder)
-    : Fixture(edition, [&edition](tk::Host& h) { return makeEdition(edition, h); }, std::move(programFolder)) {}
+    : Fixture(
+          edition, [&edition](tk::Host& h) { return makeEdition(edition, h); }, std::move(programFolder)) {}
 
 Fixture::Fixture(const std::string& edition, const Maker& make, std::string programFolder)
     : host(programFolder.empty() ? distDir() + "/" + edition : programFolder) {

@@ -47,8 +47,8 @@ bool bringTo(Fixture& f, Scene scene) {
         const float petLeft = g.Image1->left();
         f.click("Image1");
         f.advance(1000);
-        return g.State == "G" && g.Image1->left() != petLeft && g.Im_food->left() == foodLeft &&
-               g.Im_food->visible() && g.Frame == 5;
+        return g.State == "G" && g.Image1->left() != petLeft && g.Im_food->left() == foodLeft && g.Im_food->visible() &&
+               g.Frame == 5;
     }
     case Scene::medicine:
         f.click("B_med");
@@ -66,9 +66,7 @@ bool bringTo(Fixture& f, Scene scene) {
         f.click("B_play");
         f.advance(100);
         break;
-    case Scene::knockedOut:
-        hitInGame(f, g.I4);
-        return !g.Timer1->enabled();
+    case Scene::knockedOut: hitInGame(f, g.I4); return !g.Timer1->enabled();
     case Scene::mainTickStopped: g.Timer1->setEnabled(false); break;
     case Scene::foodWindowOpen: f.click("B_food"); break;
     case Scene::robotOnItsWay:

@@ -26,9 +26,8 @@ QList<QWidget*> controlsOf(QWidget* window) {
 }
 
 bool isRussian(const QString& words) {
-    return !words.isEmpty() && std::any_of(words.begin(), words.end(), [](QChar c) {
-        return c.script() == QChar::Script_Cyrillic;
-    });
+    return !words.isEmpty() &&
+           std::any_of(words.begin(), words.end(), [](QChar c) { return c.script() == QChar::Script_Cyrillic; });
 }
 
 } // namespace
@@ -99,8 +98,10 @@ private slots:
         QTest::addColumn<QString>("slider");
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("tooltip");
+        // clang-format off
         QTest::newRow("vigour") << "Slider1" << "Label2" << "bodrost";
         QTest::newRow("satiety") << "Slider2" << "Label1" << "sitost";
+        // clang-format on
     }
     void slidersAreNamedByTheirLabels() {
         QFETCH(QString, slider);

@@ -80,7 +80,10 @@ private slots:
         Rig rig;
         tk::Timer& first = rig.add("first", 100);
         tk::Timer& second = rig.add("second", 100);
-        first.onTimer = [&] { second.setEnabled(false); rig.log.push_back("first"); };
+        first.onTimer = [&] {
+            second.setEnabled(false);
+            rig.log.push_back("first");
+        };
         first.setEnabled(true);
         second.setEnabled(true);
         rig.host.clock().advance(100);
@@ -90,7 +93,10 @@ private slots:
     void handlerRetimingItselfTakesEffectFromTheNextTick() {
         Rig rig;
         tk::Timer& t = rig.add("a", 200);
-        t.onTimer = [&] { rig.log.push_back(std::to_string(rig.host.clock().nowMs())); t.setIntervalMs(1000); };
+        t.onTimer = [&] {
+            rig.log.push_back(std::to_string(rig.host.clock().nowMs()));
+            t.setIntervalMs(1000);
+        };
         t.setEnabled(true);
         rig.host.clock().advance(2200);
         QCOMPARE(rig.log, (std::vector<std::string>{"200", "1200", "2200"}));

@@ -21,6 +21,7 @@ tk::WindowLayout smallWindow() {
         .clientHeight = 3000,
         .clientAt = Point{150, 150},
         .icon = {},
+        // clang-format off
         .controls = {
             image("Top", {300, 300, 900, 300}),
             image("Under", {300, 300, 900, 300}),
@@ -31,6 +32,7 @@ tk::WindowLayout smallWindow() {
             slider("Level", {300, 1500, 900, 300}),
             imageList("Pictures"),
         },
+        // clang-format on
     };
 }
 

@@ -19,6 +19,7 @@ tk::WindowLayout buttonsWindow(bool withButtons) {
         .clientHeight = 1500,
         .clientAt = Point{150, 150},
         .icon = {},
+        // clang-format off
         .controls = {
             // Layout order differs from tab order on purpose.
             button("Third", "3", {2400, 600, 855, 375}).tab(2),
@@ -27,6 +28,7 @@ tk::WindowLayout buttonsWindow(bool withButtons) {
             slider("Level", {120, 120, 2000, 300}),
             image("Pet", {3500, 600, 480, 480}).pictured("egg.bmp"),
         },
+        // clang-format on
     };
     if (!withButtons)
         layout.without({"First", "Second", "Third"});

@@ -37,10 +37,12 @@ private slots:
     void crispAtTheScreensScale_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("picture");
+        // clang-format off
         QTest::newRow("pot") << "B_eat" << "btn_pot.bmp";
         QTest::newRow("pet standing") << "B_Go" << "btn_stand.bmp";
         QTest::newRow("pet asleep") << "B_Sleep" << "btn_sleep.bmp";
         QTest::newRow("pet on its back") << "B_death" << "btn_dead.bmp";
+        // clang-format on
     }
     void crispAtTheScreensScale() {
         QFETCH(QString, control);

@@ -11,8 +11,8 @@ class RandomTest : public QObject {
 private slots:
     void firstFractions() {
         tk::RandomFraction random;
-        const float expected[] = {0.8794664144515991f, 0.545325517654419f, 0.3940688967704773f,
-                                  0.00035512447357177734f, 0.9479634165763855f};
+        const float expected[] = {0.8794664144515991f, 0.545325517654419f, 0.3940688967704773f, 0.00035512447357177734f,
+                                  0.9479634165763855f};
         for (const float fraction : expected)
             QCOMPARE(random.next(), fraction);
     }

@@ -114,7 +114,8 @@ private slots:
         often.onTimer = [&] {
             if (++oftenTicks == 3) {
                 loopTurned = false;
-                QMetaObject::invokeMethod(qApp, [&] { loopTurned = true; }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    qApp, [&] { loopTurned = true; }, Qt::QueuedConnection);
             }
         };
         seldom.onTimer = [&] {

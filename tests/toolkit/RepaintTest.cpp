@@ -23,10 +23,12 @@ tk::WindowLayout labelOverSlider() {
         .clientHeight = 1500,
         .clientAt = std::nullopt,
         .icon = {},
+        // clang-format off
         .controls = {
             slider("Slider1", {240, 495, 2775, 630}),
             label("Label2", "Бодрость", {240, 255, 2775, 255}),
         },
+        // clang-format on
     };
 }
 

@@ -19,12 +19,14 @@ tk::WindowLayout timedWindow(std::string name, std::optional<tk::Point> at) {
         .clientHeight = 1500,
         .clientAt = at,
         .icon = {},
+        // clang-format off
         .controls = {
             timer("Running", 100, On),
             timer("Idle", 100, Off),
             button("Go", "Go", {120, 120, 855, 375}),
             image("Pet", {1200, 120, 480, 480}).pictured("egg.bmp"),
         },
+        // clang-format on
     };
 }
 
