@@ -59,14 +59,20 @@ int walkMs() {
 }
 
 // Counts the frames a window asks for: each update request is one repaint of the dirty region
-// and one flush to the screen.
+// and one flush to the screen. Tells the parent when the first widget is painted.
 class FrameCounter : public QObject {
 public:
     bool counting = false;
     long frames = 0;
+    bool painted = false;
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override {
+        if (!painted && event->type() == QEvent::Paint && object->isWidgetType()) {
+            painted = true;
+            std::printf("painted\n");
+            std::fflush(stdout);
+        }
         if (counting && event->type() == QEvent::UpdateRequest && object->isWidgetType() &&
             static_cast<QWidget*>(object)->isWindow())
             ++frames;
@@ -307,6 +313,7 @@ struct ChildResult : bench::Figures {
 // its "end", its memory at the end, and what it prints after.
 ChildResult runChild(const char* mode, pid_t xserver) {
     ChildResult result;
+    const TimePoint started = SteadyClock::now();
     const bench::Child child = bench::startChild(mode);
     if (child.pid < 0)
         return result;
@@ -316,7 +323,9 @@ ChildResult runChild(const char* mode, pid_t xserver) {
     char line[256];
     while (std::fgets(line, sizeof line, out)) {
         std::string text = line;
-        if (text == "begin\n") {
+        if (text == "painted\n") {
+            result.values["first_paint_ms"] = bench::ms(started, SteadyClock::now());
+        } else if (text == "begin\n") {
             begin = SteadyClock::now();
             cpuBegin = cpuNs(child.pid);
             xBegin = xserver > 0 ? cpuNs(xserver) : NAN;
@@ -370,6 +379,7 @@ int runRounds(int rounds, pid_t xserver) {
         {"frames per second", "frames_per_s", true, "ratio <= 1", [](double, double r) { return r <= 1.0; }},
         {"private memory (MiB)", "private_dirty_mib", true, "", {}},
         {"peak memory (MiB)", "peak_mib", true, "ratio <= 1", [](double, double r) { return r <= 1.0; }},
+        {"start to first paint (ms)", "first_paint_ms", true, "ratio <= 1.05", [](double, double r) { return r <= 1.05; }},
         {"walking tick mean (ms)", "walk_mean_ms", false, "200 +- 0.05", [](double g, double) { return std::fabs(g - 200) <= 0.05; }},
         {"walking tick p99 (ms)", "walk_p99_ms", false, "< 201.5", [](double g, double) { return g < 201.5; }},
         {"walking drift over 30 s (ms)", "walk_drift_ms", false, "", {}},

@@ -15,19 +15,14 @@ fi
 
 echo "machine: $(nproc) CPUs, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//')"
 # The X server picks a free display and writes its number, since other servers may be running.
-work="$(mktemp -d)"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-display="$(head -n1 "$work/display" 2>/dev/null)"
-if [ -z "$display" ]; then
-    echo "run_idle.sh: Xvfb did not start: $(cat "$work/xvfb.log")" >&2
+fail() {
+    echo "run_idle.sh: $*" >&2
     exit 2
-fi
-echo "Xvfb on :$display, pid $xvfb"
-DISPLAY=":$display" QT_QPA_PLATFORM=xcb XAUTHORITY= "$bench" --xserver="$xvfb" "$@"
+}
+. "$root/tests/support/xvfb.sh"
+work="$(mktemp -d)"
+trap 'stop_pid "$server_pid"; rm -rf "$work"' EXIT
+start_xvfb "$work" 1024x768x24
+echo "Xvfb on $DISPLAY, pid $server_pid"
+QT_QPA_PLATFORM=xcb "$bench" --xserver="$server_pid" "$@"
 # 0: every target met; 3: a target missed; anything else: a run that broke.
