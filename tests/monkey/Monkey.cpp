@@ -78,6 +78,7 @@ public:
         long long gameMs = 0;
         int exits = 0;
         int failures = 0;
+        long long mainTicksWatched = 0; // main ticks run through the monkey's watch
     };
     const Seen& seen() const { return seen_; }
 
@@ -116,8 +117,10 @@ private:
             timer.onTimer = [this, main, vitals, inner = timer.onTimer] {
                 if (fixture_->host.ended())
                     ranAfterEnd_ = true;
-                if (main)
+                if (main) {
                     ++mainTicksSinceVitals_;
+                    ++seen_.mainTicksWatched;
+                }
                 inner();
                 if (vitals && !fixture_->host.ended())
                     checkVitalsTickEnd();
@@ -422,6 +425,9 @@ private slots:
         const std::string broken = monkey.play(events);
         QVERIFY2(broken.empty(), broken.c_str());
         const auto& seen = monkey.seen();
+        // A watch that never ran checked nothing: the program must keep the handlers it was given.
+        if (kEditions[edition].states[0] != '\0')
+            QVERIFY2(seen.mainTicksWatched > 0, "no main tick ran through the monkey's watch");
         qInfo("%lld events, %.1f h of game time, %d exits, %d failures, states seen %s", events,
               static_cast<double>(seen.gameMs) / 3.6e6, seen.exits, seen.failures, seen.states.c_str());
     }
