@@ -9,9 +9,12 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "bench/Children.h"
+#include "editions/Mimzel10/Mimzel10.h"
+#include "game/Form1.h"
 #include "toolkit/QtHost.h"
 #include "toolkit/Timer.h"
 
@@ -22,6 +25,12 @@ class BenchHost : public tk::QtHost {
 public:
     std::string programFolder() const override { return std::string(MIMZEL_DIST_DIR) + "/Mimzel10"; }
 };
+
+// Mimzel10 made as its program makes it, on the benchmark's host; nullptr where that failed.
+inline game::Form1* makeMimzel10(BenchHost& host, std::unique_ptr<tk::Program>& program) {
+    host.handle([&] { program = editions::makeMimzel10(host); });
+    return dynamic_cast<game::Form1*>(program.get());
+}
 
 // Puts a timestamp in front of a timer's own handler, with a look before and after it.
 inline void stampTicks(tk::Timer& timer, Ticks& ticks, std::function<void()> before = {},

@@ -31,7 +31,6 @@
 #include <vector>
 
 #include "bench/ChildSide.h"
-#include "editions/Mimzel10/Mimzel10.h"
 #include "game/Form1.h"
 #include "game/Mimzel10.h"
 #include "toolkit/QtHost.h"
@@ -124,8 +123,7 @@ int runGame(int argc, char** argv) {
     QApplication app(argc, argv);
     BenchHost host;
     std::unique_ptr<tk::Program> program;
-    host.handle([&] { program = editions::makeMimzel10(host); });
-    auto* form = dynamic_cast<game::Form1*>(program.get());
+    game::Form1* form = bench::makeMimzel10(host, program);
     if (!form)
         return 1;
 

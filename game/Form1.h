@@ -117,8 +117,9 @@ protected:
 
 public:
     // Controls of the layout; nullptr where an edition's layout does not have one. They are found
-    // again, and the timers bound again, at every Load of the window, so they never outlive the
-    // controls the window built; the click bindings, which outlive an unload, name their control.
+    // again at every Load of the window, so they never outlive the controls the window built; the
+    // timers' handlers are bound once, and the click bindings, which outlive an unload, name their
+    // control.
     tk::Timer *Timer1, *Timer2, *Timer3, *Timer4, *Timer5;
     tk::Image *Image1, *Image2, *Image3, *Im_sun, *Im_robot, *Im_food, *I4, *I5, *I6;
     tk::Image *Image4, *Image5, *Image6;

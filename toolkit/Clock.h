@@ -1,4 +1,4 @@
-// The clock that drives the timers: Qt's precise timers in the programs, a virtual clock in tests.
+// The clock that drives the timers: a kernel alarm in the programs, a virtual clock in tests.
 #pragma once
 
 #include <functional>

@@ -4,6 +4,9 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
+#include <QTest>
+
+#include "toolkit/PictureData.h"
 
 namespace testing {
 
@@ -34,6 +37,14 @@ QByteArray readDist(const char* file) {
         qFatal("cannot read %s from the asset folder", file);
     return in.readAll();
 }
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile out(path);
+    QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(out.write(bytes), bytes.size());
+}
+
+QColor topLeft(const tk::Picture& picture) { return picture.data()->pixmap.toImage().pixel(0, 0); }
 
 QByteArray bitmapOf(int widthPx, int heightPx, QColor colour) {
     QImage image(widthPx, heightPx, QImage::Format_RGB888);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Fixture.h"
+#include "toolkit/Picture.h"
 
 namespace testing {
 
@@ -33,6 +34,12 @@ void hitInGame(Fixture& f, tk::Image* object);
 
 // The bytes of a BMP file of one colour.
 QByteArray bitmapOf(int widthPx, int heightPx, QColor colour);
+
+// Writes a file whole, replacing what it held.
+void writeFile(const QString& path, const QByteArray& bytes);
+
+// The colour of a picture's top-left pixel.
+QColor topLeft(const tk::Picture& picture);
 
 // The bytes of a picture file of the built asset folder.
 QByteArray readDist(const char* file);

@@ -22,16 +22,10 @@
 #include "toolkit/PictureData.h"
 
 using testing::bitmapOf;
+using testing::topLeft;
+using testing::writeFile;
 
 namespace {
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile out(path);
-    QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(out.write(bytes), bytes.size());
-}
-
-QColor topLeft(const tk::Picture& picture) { return picture.data()->pixmap.toImage().pixel(0, 0); }
 
 struct stat statOf(const QString& path) {
     struct stat st {};

@@ -15,18 +15,8 @@
 
 using testing::bitmapOf;
 using testing::readDist;
-
-namespace {
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile out(path);
-    QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(out.write(bytes), bytes.size());
-}
-
-QRgb topLeft(const tk::Picture& picture) { return picture.data()->pixmap.toImage().pixel(0, 0); }
-
-} // namespace
+using testing::topLeft;
+using testing::writeFile;
 
 class PictureTest : public QObject {
     Q_OBJECT
