@@ -3,7 +3,10 @@
 #
 #   start_xvfb WORK [SCREEN]   starts Xvfb on the first free display (it picks the number itself),
 #                              1280x1024x24 unless SCREEN says otherwise; its pid in $server_pid,
-#                              its log in WORK/xvfb.log; exports DISPLAY, unsets XAUTHORITY
+#                              its log in WORK/xvfb.log; exports DISPLAY, unsets XAUTHORITY.
+#                              -noreset: an X server resets itself when its last client goes, and
+#                              a client connecting during the reset (a window manager started
+#                              right after an xwininfo, say) is turned away
 #   stop_pid PID...            ends each of these processes still running, and waits for it
 #
 # start_xvfb waits up to $WAIT_S seconds (20 by default) and calls the caller's fail with the
@@ -13,7 +16,7 @@ server_pid=
 
 start_xvfb() {
     local work=$1 screen=${2:-1280x1024x24} _
-    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
     server_pid=$!
     for _ in $(seq $((${WAIT_S:-20} * 10))); do
         [ -s "$work/display" ] && break
