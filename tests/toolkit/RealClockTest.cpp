@@ -111,11 +111,14 @@ private slots:
         tk::Timer often(host, 100), seldom(host, 300);
         int oftenTicks = 0;
         bool loopTurned = false, seldomTicked = false;
+        // The call queued below belongs to this object, so it is dropped with it if it is still
+        // waiting when the test ends (as it is when the two ticks do come together).
+        QObject turnWatch;
         often.onTimer = [&] {
             if (++oftenTicks == 3) {
                 loopTurned = false;
                 QMetaObject::invokeMethod(
-                    qApp, [&] { loopTurned = true; }, Qt::QueuedConnection);
+                    &turnWatch, [&] { loopTurned = true; }, Qt::QueuedConnection);
             }
         };
         seldom.onTimer = [&] {
