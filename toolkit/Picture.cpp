@@ -20,6 +20,7 @@
 #include <cstring>
 #include <ctime>
 #include <unordered_map>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -190,10 +191,11 @@ QPixmap readWhole(const std::string& fullPath, struct stat& st) {
     QImageReader reader(&buffer, formatOf(fullPath));
     if (!reader.canRead())
         throw fail("not a picture that can be read");
-    const QImage image = reader.read();
+    QImage image = reader.read();
     if (image.isNull())
         throw fail(reader.errorString().toStdString());
-    QPixmap pixmap = QPixmap::fromImage(image);
+    // Handed over, the decoded picture becomes the pixmap in place rather than being copied.
+    QPixmap pixmap = QPixmap::fromImage(std::move(image));
     if (pixmap.isNull())
         throw fail("the picture cannot be shown");
     return pixmap;
