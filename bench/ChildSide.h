@@ -13,7 +13,7 @@
 #include <string>
 
 #include "bench/Children.h"
-#include "editions/Mimzel10/Mimzel10.h"
+#include "editions/Editions.h"
 #include "game/Form1.h"
 #include "toolkit/QtHost.h"
 #include "toolkit/Timer.h"

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "bench/ChildSide.h"
-#include "editions/Mimzel10/Mimzel10.h"
+#include "editions/Editions.h"
 #include "game/Form1.h"
 #include "toolkit/TestHost.h"
 

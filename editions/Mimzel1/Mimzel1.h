@@ -1,20 +1,15 @@
-// Mimzel1: the egg hatches and the pet stands.
+// What the tests look at in a program made by editions::makeMimzel1, which keeps its window and
+// its tick count to itself.
 #pragma once
 
-#include <memory>
-
-#include "toolkit/Program.h"
+#include "editions/Editions.h"
 
 namespace tk {
-class Host;
 class Window;
-} // namespace tk
+}
 
 namespace editions {
 
-std::unique_ptr<tk::Program> makeMimzel1(tk::Host& host);
-
-// What the tests look at in a program made by makeMimzel1: its main window and its tick count.
 const tk::Window& mimzel1Window(const tk::Program& program);
 int mimzel1Ticks(const tk::Program& program);
 

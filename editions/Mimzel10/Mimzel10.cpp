@@ -1,5 +1,5 @@
 // Mimzel10 has every behaviour of game/ with its defaults: nothing to state here.
-#include "editions/Mimzel10/Mimzel10.h"
+#include "editions/Editions.h"
 
 #include "game/Mimzel10.h"
 

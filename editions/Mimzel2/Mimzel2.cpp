@@ -1,6 +1,6 @@
 // Mimzel2: three captioned buttons that only set the state, a one-picture sleep shown afresh on
 // every tick, and death with no way back. The pet's place is empty until the egg's first picture.
-#include "editions/Mimzel2/Mimzel2.h"
+#include "editions/Editions.h"
 
 #include "game/Earlier.h"
 #include "game/Form1.h"

@@ -1,6 +1,6 @@
 // Mimzel34: four square picture buttons that each only set a state, one food (the pot) shown on
 // every eating tick, and a sleep that sets its own second-long rhythm on every tick.
-#include "editions/Mimzel34/Mimzel34.h"
+#include "editions/Editions.h"
 
 #include "game/Earlier.h"
 #include "game/Form1.h"

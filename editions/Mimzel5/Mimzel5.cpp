@@ -1,6 +1,6 @@
 // Mimzel5: hatching, walking, sleeping and eating in a small window placed by the window system;
 // a stretched pet, a food window that is never moved, and the food shown on every eating tick.
-#include "editions/Mimzel5/Mimzel5.h"
+#include "editions/Editions.h"
 
 #include "game/Earlier.h"
 #include "game/Form1.h"

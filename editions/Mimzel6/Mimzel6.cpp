@@ -1,7 +1,7 @@
 // Mimzel6: a smaller window; a stretched pet (so it turns on its fixed width of 1095 twips), a
 // stretched food and a stretched robot that starts every trip from -500 and stays where it
 // walked out, at -700, still showing its right edge.
-#include "editions/Mimzel6/Mimzel6.h"
+#include "editions/Editions.h"
 
 #include "game/Earlier.h"
 #include "game/Form1.h"

@@ -2,7 +2,11 @@
 // knock the pet out), and its "Играть" shows the clock again; no button is ever disabled.
 #include "editions/Mimzel7/Mimzel7.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "game/Mimzel10.h"
+#include "toolkit/Host.h"
 
 namespace editions {
 
@@ -48,6 +52,14 @@ std::unique_ptr<tk::Program> makeMimzel7WithIcons(tk::Host& host, std::string ic
     return std::make_unique<Mimzel7>(host, std::move(e));
 }
 
-std::unique_ptr<tk::Program> makeMimzel7(tk::Host& host) { return makeMimzel7WithIcons(host, MIMZEL7_ICON_FOLDER); }
+// The sun and moon are read from icons/ beside the program, a link the build makes to the icon
+// folder (editions/Mimzel7/Mimzel7.cmake). The link is followed here, so a missing picture is named
+// where it really lies.
+std::unique_ptr<tk::Program> makeMimzel7(tk::Host& host) {
+    const std::filesystem::path link = std::filesystem::path(host.programFolder()) / "icons";
+    std::error_code failed;
+    const std::filesystem::path folder = std::filesystem::weakly_canonical(link, failed);
+    return makeMimzel7WithIcons(host, (failed ? link.lexically_normal() : folder).string());
+}
 
 } // namespace editions

@@ -1,7 +1,7 @@
 // Mimzel8: the robot's earlier pictures, read on every tick, and a robot that turns at the pet's
 // left edge with its right edge and never visits; a game of seven buttons with no time limit, in
 // which the clock and the padlock hit only with their lower 200 twips.
-#include "editions/Mimzel8/Mimzel8.h"
+#include "editions/Editions.h"
 
 #include "game/Mimzel10.h"
 

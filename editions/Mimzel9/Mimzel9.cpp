@@ -1,7 +1,7 @@
 // Mimzel9 has no vigour or satiety: no vitals clock, sliders or plea, a sleep that never ends by
 // itself, a food window below the main window whose choices change no number, and medicine that
 // also starts a stopped main tick.
-#include "editions/Mimzel9/Mimzel9.h"
+#include "editions/Editions.h"
 
 #include "game/Mimzel10.h"
 

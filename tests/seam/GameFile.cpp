@@ -1,5 +1,5 @@
 // Compiled with the game's include folders and flags: the game's own headers must compile here.
-#include "editions/Mimzel10/Mimzel10.h"
+#include "editions/Editions.h"
 #include "game/Earlier.h"
 #include "game/Form1.h"
 #include "game/Mimzel10.h"

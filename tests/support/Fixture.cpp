@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
@@ -99,6 +100,13 @@ AssetCopy::AssetCopy() {
     const QDir dist(QString::fromStdString(distDir()));
     for (const QString& file : dist.entryList(QDir::Files))
         QFile::copy(dist.filePath(file), QString::fromStdString(root_) + "/" + file);
+    // A link in a program folder (Mimzel7's icons/) leads where the build's does: the folder it
+    // names is outside the game's folders, so the copy reads the same one.
+    const QDir root(QString::fromStdString(root_));
+    for (const QString& folder : dist.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        for (const QFileInfo& entry : QDir(dist.filePath(folder)).entryInfoList(QDir::AllEntries | QDir::System))
+            if (entry.isSymLink() && root.mkpath(folder))
+                QFile::link(entry.canonicalFilePath(), root.filePath(folder + "/" + entry.fileName()));
 }
 
 AssetCopy::~AssetCopy() { QDir(QString::fromStdString(root_)).removeRecursively(); }
