@@ -1,5 +1,6 @@
 // The game frame: start-up, the binding of events, the tick dispatcher and the Exit button.
 #include "game/Form1.h"
+#include "game/Rhythms.h"
 
 #include <vector>
 
@@ -176,9 +177,9 @@ struct StateRow {
 };
 
 constexpr StateRow kStates[] = {
-    {'B', 1000, &Form1::Birth}, {'G', 200, &Form1::Go},   {'E', 0, &Form1::Eat},
-    {'S', 0, &Form1::Sleep},    {'D', 0, &Form1::Death},  {'P', 0, &Form1::Go},
-    {'M', 0, &Form1::med},      {'F', 0, &Form1::frends}, {'W', 0, &Form1::WontsEat},
+    {'B', kHatchingMs, &Form1::Birth}, {'G', kWalkingMs, &Form1::Go}, {'E', 0, &Form1::Eat}, {'S', 0, &Form1::Sleep},
+    {'D', 0, &Form1::Death},           {'P', 0, &Form1::Go},          {'M', 0, &Form1::med}, {'F', 0, &Form1::frends},
+    {'W', 0, &Form1::WontsEat},
 };
 
 } // namespace
@@ -199,7 +200,7 @@ void Form1::Timer1_Timer() {
 void Form1::walkOn(int& counter) {
     State = "G";
     counter = 0;
-    Timer1->setIntervalMs(200);
+    Timer1->setIntervalMs(kWalkingMs);
 }
 
 void Form1::Command1_Click() { host_.endProgram(); }

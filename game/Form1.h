@@ -105,8 +105,8 @@ protected:
     // The buttons a game disables and a hit or the end of the game enables again.
     void enableGameButtons(bool enabled);
     // The robot's picture for its heading and frame.
-    void showRobotFrame();
-    // The end of an animation: the counter back to 0, and the pet walks on at 200 ms.
+    tk::Picture robotFrame() const;
+    // The end of an animation: the counter back to 0, and the pet walks on.
     void walkOn(int& counter);
 
     tk::Host& host_;

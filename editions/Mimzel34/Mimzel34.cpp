@@ -4,6 +4,7 @@
 
 #include "game/Earlier.h"
 #include "game/Form1.h"
+#include "game/Rhythms.h"
 
 namespace editions {
 
@@ -36,7 +37,7 @@ tk::WindowLayout layout() {
 std::unique_ptr<tk::Program> makeMimzel34(tk::Host& host) {
     game::Rules r = game::earlierRules("BGSDE");
     r.petClickRevives = true;
-    r.sleepIntervalMs = 1000;
+    r.sleepIntervalMs = game::kSleepingMs;
     r.buttonsOnlySetState = true;
     r.eatShowsFoodEveryTick = true;
     r.onlyFood = "K";
