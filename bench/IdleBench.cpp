@@ -34,7 +34,7 @@
 
 #include "bench/ChildSide.h"
 #include "game/Form1.h"
-#include "game/Mimzel10.h"
+#include "game/FullWindow.h"
 #include "toolkit/QtHost.h"
 #include "toolkit/Window.h"
 
@@ -213,7 +213,7 @@ int runBare(int argc, char** argv) {
     Walk walk;
     app.installEventFilter(&walk.counter);
     BenchHost host;
-    tk::WindowLayout layout = game::mimzel10Layout();
+    tk::WindowLayout layout = game::fullWindow();
     std::erase_if(layout.controls, [](const tk::ControlRow& c) { return c.kind == tk::Kind::Timer; });
     tk::Window window(host, layout);
 

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "game/Earlier.h"
+#include "game/EditionParts.h"
 #include "game/Form1.h"
 #include "game/Pictures.h"
 #include "toolkit/Host.h"

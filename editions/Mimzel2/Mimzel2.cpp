@@ -2,7 +2,7 @@
 // every tick, and death with no way back. The pet's place is empty until the egg's first picture.
 #include "editions/Mimzel2/Mimzel2.h"
 
-#include "game/Earlier.h"
+#include "game/EditionParts.h"
 #include "game/Form1.h"
 
 namespace editions {

@@ -2,7 +2,7 @@
 // every eating tick, and a sleep that sets its own second-long rhythm on every tick.
 #include "editions/Mimzel34/Mimzel34.h"
 
-#include "game/Earlier.h"
+#include "game/EditionParts.h"
 #include "game/Form1.h"
 #include "game/Rhythms.h"
 

@@ -2,7 +2,7 @@
 // a stretched pet, a food window that is never moved, and the food shown on every eating tick.
 #include "editions/Mimzel5/Mimzel5.h"
 
-#include "game/Earlier.h"
+#include "game/EditionParts.h"
 #include "game/Form1.h"
 
 namespace editions {

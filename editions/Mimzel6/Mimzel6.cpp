@@ -3,7 +3,7 @@
 // walked out, at -700, still showing its right edge.
 #include "editions/Mimzel6/Mimzel6.h"
 
-#include "game/Earlier.h"
+#include "game/EditionParts.h"
 #include "game/Form1.h"
 
 namespace editions {

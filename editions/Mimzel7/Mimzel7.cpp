@@ -2,7 +2,7 @@
 // knock the pet out), and its "Играть" shows the clock again; no button is ever disabled.
 #include "editions/Mimzel7/Mimzel7.h"
 
-#include "game/Mimzel10.h"
+#include "game/FullWindow.h"
 
 namespace editions {
 
@@ -28,8 +28,7 @@ public:
 } // namespace
 
 std::unique_ptr<tk::Program> makeMimzel7WithIcons(tk::Host& host, std::string iconFolder) {
-    game::Edition e = game::mimzel10();
-    e.name = "Mimzel7";
+    game::Edition e = game::fullGame("Mimzel7");
     e.form1.without({"Slider1", "Slider2", "Label1", "Label2", "Timer5", "Timer4", "B_med", "ImageList1", "I5", "I6",
                      "Image4", "Image5", "Image6", "Shape1"});
     e.form1.clientWidth = 7485;

@@ -3,7 +3,7 @@
 // also starts a stopped main tick.
 #include "editions/Mimzel9/Mimzel9.h"
 
-#include "game/Mimzel10.h"
+#include "game/FullWindow.h"
 
 namespace editions {
 
@@ -23,8 +23,7 @@ public:
 } // namespace
 
 std::unique_ptr<tk::Program> makeMimzel9(tk::Host& host) {
-    game::Edition e = game::mimzel10();
-    e.name = "Mimzel9";
+    game::Edition e = game::fullGame("Mimzel9");
     e.form1.without({"Slider1", "Slider2", "Label1", "Label2", "Timer5"});
     e.rules.states = "BGESDPMF";
     e.rules.vitals = false;

@@ -1,11 +1,11 @@
-// The main window of Mimzel10, control by control, in layout order.
-#include "game/Mimzel10.h"
+// The full game's main window, control by control, in layout order.
+#include "game/FullWindow.h"
 
-#include "game/Earlier.h"
+#include "game/EditionParts.h"
 
 namespace game {
 
-tk::WindowLayout mimzel10Layout() {
+tk::WindowLayout fullWindow() {
     using namespace tk;
     // clang-format off
     return editionWindow("Form1", 8205, 6825, Point{45, 345}, {
@@ -45,6 +45,6 @@ tk::WindowLayout mimzel10Layout() {
     // clang-format on
 }
 
-Edition mimzel10() { return {"Mimzel10", mimzel10Layout(), Rules{}}; }
+Edition fullGame(std::string name) { return {std::move(name), fullWindow(), Rules{}}; }
 
 } // namespace game
