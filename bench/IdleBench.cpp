@@ -151,7 +151,7 @@ int runGame(int argc, char** argv) {
     app.installEventFilter(&walk.counter);
     BenchHost host;
     std::unique_ptr<tk::Program> program;
-    game::Form1* form = bench::makeMimzel10(host, program);
+    const std::unique_ptr<testing::Game> form = bench::makeMimzel10(host, program);
     if (!form)
         return 1;
 

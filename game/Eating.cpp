@@ -38,8 +38,10 @@ constexpr MealFrame kMeal[] = {
 
 void Form1::B_food_Click() {
     Timer1->setIntervalMs(kEatingMs);
-    if (!form2_)
-        form2_ = std::make_unique<Form2>(host_, shared, *form1_, rules_);
+    if (!form2_) {
+        GameState& state = *this;
+        form2_ = std::make_unique<Form2>(host_, state, *form1_, rules_);
+    }
     form2_->show();
 }
 

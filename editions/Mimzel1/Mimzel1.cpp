@@ -62,6 +62,7 @@ private:
 
 std::unique_ptr<tk::Program> makeMimzel1(tk::Host& host) { return std::make_unique<Mimzel1>(host); }
 
+// For the tests, which declare these two in their own library.
 const tk::Window& mimzel1Window(const tk::Program& program) { return dynamic_cast<const Mimzel1&>(program).window(); }
 
 int mimzel1Ticks(const tk::Program& program) { return dynamic_cast<const Mimzel1&>(program).ticks(); }

@@ -7,15 +7,10 @@
 
 namespace tk {
 class Host;
-class Window;
-} // namespace tk
+}
 
 namespace editions {
 
 std::unique_ptr<tk::Program> makeMimzel1(tk::Host& host);
-
-// What the tests look at in a program made by makeMimzel1: its main window and its tick count.
-const tk::Window& mimzel1Window(const tk::Program& program);
-int mimzel1Ticks(const tk::Program& program);
 
 } // namespace editions

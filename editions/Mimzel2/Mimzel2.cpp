@@ -32,6 +32,7 @@ class Mimzel2 : public game::Form1 {
 public:
     using Form1::Form1;
 
+protected:
     // Asleep is one picture, loaded again at whatever rhythm the pet fell asleep in.
     void Sleep() override { show(*Image1, "s1.bmp"); }
 };

@@ -12,6 +12,7 @@ class Mimzel7 : public game::Form1 {
 public:
     using Form1::Form1;
 
+protected:
     void B_Go_Click() override {
         showSky("sun.ico");
         Timer1->setEnabled(true);

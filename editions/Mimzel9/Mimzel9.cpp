@@ -13,6 +13,7 @@ class Mimzel9 : public game::Form1 {
 public:
     using Form1::Form1;
 
+protected:
     // "Лечить" also starts a main tick that a falling object has stopped.
     void B_med_Click() override {
         Timer1->setEnabled(true);
