@@ -1,4 +1,5 @@
-// The main tick's rhythm in each of the pet's activities, in milliseconds.
+// The game's rhythms, in milliseconds: the main tick's in each of the pet's activities, and the
+// other timers'.
 #pragma once
 
 namespace game {
@@ -16,5 +17,10 @@ inline constexpr int kVisitMs = 500;
 inline constexpr int kRunningMs = 50;
 // Lost a life: it hatches again.
 inline constexpr int kRebornMs = kHatchingMs;
+
+inline constexpr int kRobotStepMs = 150;
+inline constexpr int kFallMs = 10;     // a falling object's step
+inline constexpr int kGameMs = 20000;  // a game of falling objects
+inline constexpr int kVitalsMs = 1000; // a little tired, a little hungry
 
 } // namespace game

@@ -6,6 +6,7 @@
 #include "game/EditionParts.h"
 #include "game/Form1.h"
 #include "game/Pictures.h"
+#include "game/Rhythms.h"
 #include "toolkit/Host.h"
 
 namespace editions {
@@ -17,7 +18,7 @@ tk::WindowLayout layout() {
     // clang-format off
     std::vector<ControlRow> rows = {
         button("Command1", "Выход", {5760, 2160, 1215, 495}).inFont({"Sans Serif", 12, false}),
-        timer("Timer1", 1000, On),
+        timer("Timer1", game::kHatchingMs, On),
     };
     // clang-format on
     for (ControlRow& row : game::firstScene())
