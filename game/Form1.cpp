@@ -30,7 +30,7 @@ Form1::~Form1() = default;
 
 namespace {
 
-// The controls of Controls.h, each found in the layout by its own name.
+// Every member of Controls, found in the layout by its own name.
 using Slot = std::variant<tk::Timer * Controls::*, tk::Image * Controls::*, tk::Slider * Controls::*,
                           tk::ImageList * Controls::*>;
 
