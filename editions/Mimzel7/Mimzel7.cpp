@@ -1,11 +1,11 @@
 // Mimzel7's differences: its "Ходить" only hides the clock, which keeps falling (and can still
 // knock the pet out), and its "Играть" shows the clock again; no button is ever disabled.
-#include "editions/Mimzel7/Mimzel7.h"
+#include "editions/Editions.h"
 
 #include <filesystem>
 #include <system_error>
 
-#include "game/Mimzel10.h"
+#include "game/FullWindow.h"
 #include "toolkit/Host.h"
 
 namespace editions {
@@ -16,6 +16,7 @@ class Mimzel7 : public game::Form1 {
 public:
     using Form1::Form1;
 
+protected:
     void B_Go_Click() override {
         showSky("sun.ico");
         Timer1->setEnabled(true);
@@ -32,8 +33,7 @@ public:
 } // namespace
 
 std::unique_ptr<tk::Program> makeMimzel7WithIcons(tk::Host& host, std::string iconFolder) {
-    game::Edition e = game::mimzel10();
-    e.name = "Mimzel7";
+    game::Edition e = game::fullGame("Mimzel7");
     e.form1.without({"Slider1", "Slider2", "Label1", "Label2", "Timer5", "Timer4", "B_med", "ImageList1", "I5", "I6",
                      "Image4", "Image5", "Image6", "Shape1"});
     e.form1.clientWidth = 7485;

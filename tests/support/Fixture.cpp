@@ -11,7 +11,7 @@
 
 #include <stdexcept>
 
-#include "editions/Mimzel1/Mimzel1.h"
+#include "support/Mimzel1.h"
 
 namespace testing {
 
@@ -43,11 +43,13 @@ void Fixture::start() {
     host.handle([&] { program->start(); });
 }
 
-game::Form1& Fixture::game() {
+Game& Fixture::game() {
     auto* form1 = dynamic_cast<game::Form1*>(program.get());
     if (!form1)
         throw std::logic_error("this edition has no game main window");
-    return *form1;
+    if (!game_ || &game_->form() != form1)
+        game_ = std::make_unique<Game>(*form1);
+    return *game_;
 }
 
 tk::Window& Fixture::window() { return game().window(); }

@@ -1,4 +1,5 @@
-// Mimzel7 with a sun and moon from another icon folder than its own, for the tests.
+// Mimzel7 with its sun and moon from another icon folder than its own, for the tests. Mimzel7's
+// own file defines it; only the tests declare it.
 #pragma once
 
 #include <string>
