@@ -12,6 +12,9 @@ class Window;
 
 namespace editions {
 
+// What the edition has, in the words of its --help.
+extern const char mimzel1Description[];
+
 std::unique_ptr<tk::Program> makeMimzel1(tk::Host& host);
 
 // What the tests look at in a program made by makeMimzel1: its main window and its tick count.

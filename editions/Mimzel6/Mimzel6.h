@@ -11,6 +11,9 @@ class Host;
 
 namespace editions {
 
+// What the edition has, in the words of its --help.
+extern const char mimzel6Description[];
+
 std::unique_ptr<tk::Program> makeMimzel6(tk::Host& host);
 
 } // namespace editions

@@ -13,6 +13,9 @@ class Host;
 
 namespace editions {
 
+// What the edition has, in the words of its --help.
+extern const char mimzel7Description[];
+
 // With the icon folder the build was configured with.
 std::unique_ptr<tk::Program> makeMimzel7(tk::Host& host);
 // With another icon folder, for the tests.
