@@ -133,6 +133,7 @@ expect x-gone Mimzel wayland DISPLAY=":$number" WAYLAND_DISPLAY=wayland-game --
 expect variable-wins Mimzel wayland "${both[@]}" QT_QPA_PLATFORM=wayland --
 expect option-wins Mimzel wayland "${both[@]}" QT_QPA_PLATFORM=xcb -- -platform wayland
 expect option-list Mimzel x11 "${both[@]}" -- --platform "bogus;xcb"
+expect display-option Mimzel x11 WAYLAND_DISPLAY=wayland-game -- -display "$x_display"
 # Qt's own options are Qt's: the title it gives the first window shows.
 expect qt-options "Питомец" x11 DISPLAY="$x_display" -- -qwindowtitle "Питомец" -style fusion -reverse
 
