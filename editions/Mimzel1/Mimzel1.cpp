@@ -11,6 +11,10 @@
 
 namespace editions {
 
+const char mimzel1Description[] =
+    "The first edition: the egg hatches, one picture a second, into the pet, which then stands between the fir trees "
+    "until the program ends. The only button, \"Выход\", quits.";
+
 namespace {
 
 tk::WindowLayout layout() {

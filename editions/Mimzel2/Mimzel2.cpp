@@ -8,6 +8,11 @@
 
 namespace editions {
 
+const char mimzel2Description[] =
+    "The egg hatches, and three buttons make the pet walk (\"Ходить\"), sleep (\"Спать\") and die (\"Умереть\"); sleep "
+    "and death last until another button is pressed. There is no eating, no revival, no sun and moon and no arrow "
+    "keys. \"Выход\" quits.";
+
 namespace {
 
 tk::WindowLayout layout() {

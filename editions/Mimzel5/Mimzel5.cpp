@@ -8,6 +8,11 @@
 
 namespace editions {
 
+const char mimzel5Description[] =
+    "The first edition with the food menu: the pet hatches, walks (\"Ходить\"), sleeps until woken (\"Спать\") and "
+    "eats one of three foods from a window that opens where the desktop puts it (\"Кормить\"). Nothing else: no sun "
+    "and moon, no death, no robot, no falling objects, no arrow keys and no vitals. \"Выход\" quits.";
+
 namespace {
 
 tk::WindowLayout layout() {
