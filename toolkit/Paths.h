@@ -1,0 +1,16 @@
+// Paths as the file system's bytes: where the program is, and how a message shows a path.
+#pragma once
+
+#include <string>
+
+namespace tk {
+
+// A path of the file system's bytes as a message can show it: valid UTF-8 as it is, and every
+// byte that is not part of a UTF-8 character as \xHH.
+std::string readablePath(const std::string& bytes);
+
+// The folder of the program that a symbolic link such as /proc/self/exe points to, as the file
+// system's bytes; a Failure with its own message where the link cannot be read.
+std::string programFolderOf(const std::string& link);
+
+} // namespace tk
