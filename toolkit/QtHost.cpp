@@ -3,13 +3,88 @@
 #include "QtHost.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
 #include <QMessageBox>
+#include <QTextBoundaryFinder>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "Paths.h"
 
 namespace tk {
+
+namespace {
+
+// Where no session bus can be found, libdbus starts one (dbus-launch and a dbus-daemon) the first
+// time Qt's accessibility bridge or platform theme asks for it, and that bus outlives the game.
+// Neither needs a bus to work, so the game then asks for none: "disabled:" is libdbus's address of
+// no bus at all. The user's own bus is found as libdbus finds it: named by the variable, or the
+// socket at $XDG_RUNTIME_DIR/bus of a session that does not export the variable.
+bool sessionBusToFind() {
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        return true;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        return false;
+    const std::string socket = qgetenv("XDG_RUNTIME_DIR").toStdString() + "/bus";
+    struct stat found {};
+    return ::stat(socket.c_str(), &found) == 0 && S_ISSOCK(found.st_mode) && found.st_uid == ::getuid();
+}
+
+constexpr QChar kZeroWidthSpace(0x200B);
+
+// Qt breaks a line only where Unicode allows it (at a space, after a slash or a hyphen), so a
+// folder name longer than the dialog is wide would run off its edge. Inside a stretch with no
+// such place and longer than the narrowest dialog could take whole, a zero-width space after
+// every character lets the line break there too; what Qt can break stays as it is.
+QString breakableAnywhereTooLong(const QString& text) {
+    constexpr std::size_t kLongestUnbroken = 16; // characters
+    QString out;
+    QTextBoundaryFinder lines(QTextBoundaryFinder::Line, text);
+    qsizetype start = 0;
+    for (qsizetype end = lines.toNextBoundary(); end >= 0; start = end, end = lines.toNextBoundary()) {
+        const QString stretch = text.mid(start, end - start);
+        std::vector<qsizetype> characters; // where each character ends, combining marks included
+        QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, stretch);
+        for (qsizetype at = graphemes.toNextBoundary(); at >= 0; at = graphemes.toNextBoundary())
+            characters.push_back(at);
+        if (characters.size() <= kLongestUnbroken) {
+            out += stretch;
+            continue;
+        }
+        qsizetype from = 0;
+        for (const qsizetype to : characters) {
+            out += stretch.mid(from, to - from);
+            if (to < stretch.size())
+                out += kZeroWidthSpace;
+            from = to;
+        }
+    }
+    return out;
+}
+
+// The message box copies its text on Ctrl+C; the copy has the message as it was, without the
+// spaces that only break its lines.
+class FailureDialog : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        QMessageBox::keyPressEvent(event);
+        if (event == QKeySequence::Copy) {
+            QClipboard* clipboard = QGuiApplication::clipboard();
+            clipboard->setText(clipboard->text().remove(kZeroWidthSpace));
+        }
+    }
+};
+
+} // namespace
 
 // On X11 each frame of a walking pet is a few small rectangles. Through shared memory every one
 // of them costs a round trip to the X server and two hand-overs between Qt's threads before the
@@ -18,6 +93,8 @@ namespace tk {
 void QtHost::prepareQt() {
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
+    if (!sessionBusToFind())
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
 }
 
 QtHost::QtHost(QtClock::AlarmOpener openAlarm)
@@ -32,7 +109,12 @@ void QtHost::report(const std::string& message) {
     std::fflush(stderr);
     const QString platform = QGuiApplication::platformName();
     if (platform != QLatin1String("offscreen") && platform != QLatin1String("minimal"))
-        QMessageBox::critical(nullptr, QStringLiteral("Mimzel"), QString::fromStdString(message));
+        failureDialog(message)->exec();
+}
+
+std::unique_ptr<QMessageBox> QtHost::failureDialog(const std::string& message) {
+    return std::make_unique<FailureDialog>(QMessageBox::Critical, QStringLiteral("Mimzel"),
+                                           breakableAnywhereTooLong(QString::fromStdString(message)), QMessageBox::Ok);
 }
 
 void QtHost::quit(int status) { QCoreApplication::exit(status); }

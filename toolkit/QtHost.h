@@ -2,8 +2,12 @@
 // the clock on real time.
 #pragma once
 
+#include <memory>
+
 #include "Host.h"
 #include "RealClock.h"
+
+class QMessageBox;
 
 namespace tk {
 
@@ -11,6 +15,10 @@ class QtHost : public Host {
 public:
     // How the programs want Qt set up; called before the application object is made.
     static void prepareQt();
+
+    // The dialog that tells a failure on a desktop: the message whole, a path too long for one
+    // line wrapped at the dialog's edge instead of cut off there.
+    static std::unique_ptr<QMessageBox> failureDialog(const std::string& message);
 
     // The clock's alarm from `openAlarm`: the kernel's timerfd but in the clock's own test.
     explicit QtHost(QtClock::AlarmOpener openAlarm = QtClock::openTimerfd);
