@@ -11,11 +11,31 @@
 
 namespace tk {
 
+namespace {
+
+// The characters a message must not show as they are: they would end its line (a newline, the
+// line and paragraph separators), act on the terminal (the escape that starts a colour or a
+// title) or turn the text around (the bidirectional overrides and isolates).
+bool controlCharacter(char32_t c) {
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029 || (c >= 0x202A && c <= 0x202E) ||
+           (c >= 0x2066 && c <= 0x2069);
+}
+
+} // namespace
+
 std::string readablePath(const std::string& bytes) {
+    static const char hex[] = "0123456789ABCDEF";
     std::string out;
     out.reserve(bytes.size());
     const auto byteAt = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
     const auto continuation = [&](std::size_t i) { return i < bytes.size() && (byteAt(i) & 0xC0) == 0x80; };
+    const auto escape = [&](std::size_t from, std::size_t length) {
+        for (std::size_t k = from; k < from + length; ++k) {
+            out += "\\x";
+            out += hex[byteAt(k) >> 4];
+            out += hex[byteAt(k) & 0xF];
+        }
+    };
     for (std::size_t i = 0; i < bytes.size();) {
         const unsigned char b = byteAt(i);
         // The length of the character this byte starts, and the smallest second byte allowed
@@ -44,16 +64,21 @@ std::string readablePath(const std::string& bytes) {
             valid = i + 1 < bytes.size() && byteAt(i + 1) >= low && byteAt(i + 1) <= high;
         for (std::size_t k = 2; valid && k < length; ++k)
             valid = continuation(i + k);
-        if (valid) {
-            out.append(bytes, i, length);
-            i += length;
-        } else {
-            static const char hex[] = "0123456789ABCDEF";
-            out += "\\x";
-            out += hex[b >> 4];
-            out += hex[b & 0xF];
+        if (!valid) {
+            escape(i, 1);
             ++i;
+            continue;
         }
+        char32_t c = length == 1 ? b : b & (0x7F >> length);
+        for (std::size_t k = 1; k < length; ++k)
+            c = (c << 6) | (byteAt(i + k) & 0x3F);
+        if (controlCharacter(c))
+            escape(i, length); // as its bytes, like any byte that is no character
+        else if (c == '\\')
+            out += "\\\\"; // so that a backslash in the name is never read as the start of an escape
+        else
+            out.append(bytes, i, length);
+        i += length;
     }
     return out;
 }
