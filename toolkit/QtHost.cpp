@@ -3,8 +3,6 @@
 #include "QtHost.h"
 
 #include <QApplication>
-#include <QClipboard>
-#include <QKeyEvent>
 #include <QMessageBox>
 #include <QTextBoundaryFinder>
 
@@ -41,7 +39,8 @@ constexpr QChar kZeroWidthSpace(0x200B);
 // Qt breaks a line only where Unicode allows it (at a space, after a slash or a hyphen), so a
 // folder name longer than the dialog is wide would run off its edge. Inside a stretch with no
 // such place and longer than the narrowest dialog could take whole, a zero-width space after
-// every character lets the line break there too; what Qt can break stays as it is.
+// every character lets the line break there too; what Qt can break stays as it is. Only the
+// dialog has them: the line on stderr is the message as it is.
 QString breakableAnywhereTooLong(const QString& text) {
     constexpr std::size_t kLongestUnbroken = 16; // characters
     QString out;
@@ -67,22 +66,6 @@ QString breakableAnywhereTooLong(const QString& text) {
     }
     return out;
 }
-
-// The message box copies its text on Ctrl+C; the copy has the message as it was, without the
-// spaces that only break its lines.
-class FailureDialog : public QMessageBox {
-public:
-    using QMessageBox::QMessageBox;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override {
-        QMessageBox::keyPressEvent(event);
-        if (event == QKeySequence::Copy) {
-            QClipboard* clipboard = QGuiApplication::clipboard();
-            clipboard->setText(clipboard->text().remove(kZeroWidthSpace));
-        }
-    }
-};
 
 } // namespace
 
@@ -113,8 +96,8 @@ void QtHost::report(const std::string& message) {
 }
 
 std::unique_ptr<QMessageBox> QtHost::failureDialog(const std::string& message) {
-    return std::make_unique<FailureDialog>(QMessageBox::Critical, QStringLiteral("Mimzel"),
-                                           breakableAnywhereTooLong(QString::fromStdString(message)), QMessageBox::Ok);
+    return std::make_unique<QMessageBox>(QMessageBox::Critical, QStringLiteral("Mimzel"),
+                                         breakableAnywhereTooLong(QString::fromStdString(message)), QMessageBox::Ok);
 }
 
 void QtHost::quit(int status) { QCoreApplication::exit(status); }

@@ -183,6 +183,34 @@ private slots:
         const QByteArray expected = QByteArray::fromStdString("Cannot load picture " + picture + ": permission denied");
         QVERIFY2(errors.contains(expected), errors.constData());
     }
+
+    // A folder named with control characters still gives one line on stderr, the characters
+    // written as their bytes, so nothing in the name ends the line or acts on the terminal.
+    void controlCharactersInTheFolderAreEscaped_data() {
+        QTest::addColumn<QByteArray>("folder");
+        QTest::addColumn<QByteArray>("shown");
+        QTest::newRow("newline") << QByteArray("two\nlines") << QByteArray("two\\x0Alines");
+        QTest::newRow("carriage return") << QByteArray("over\rwritten") << QByteArray("over\\x0Dwritten");
+        QTest::newRow("terminal colour") << QByteArray("red\x1b[31m") << QByteArray("red\\x1B[31m");
+    }
+    void controlCharactersInTheFolderAreEscaped() {
+        QFETCH(QByteArray, folder);
+        QFETCH(QByteArray, shown);
+        Scratch scratch;
+        QVERIFY(!scratch.root().empty());
+        const std::string assets = scratch.root() + "/" + folder.toStdString();
+        copyDist(assets);
+        QVERIFY(fs::remove(assets + "/_FL1.bmp"));
+
+        const Run run = runProgram(assets + "/Mimzel10/Mimzel10", scratch.root(), false, 20000);
+        QVERIFY2(run.ended, "the program did not end by itself");
+        QVERIFY(run.status != 0);
+        const QByteArray expected = "Mimzel: Cannot load picture " + QByteArray::fromStdString(scratch.root()) + "/" +
+                                    shown + "/_FL1.bmp: file not found";
+        const QList<QByteArray> lines = run.errors.split('\n');
+        QVERIFY2(lines.contains(expected), run.errors.constData());
+        QVERIFY2(!run.errors.contains('\r') && !run.errors.contains('\x1b'), run.errors.constData());
+    }
 };
 
 QTEST_GUILESS_MAIN(AssetFolderTest)
