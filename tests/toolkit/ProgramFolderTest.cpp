@@ -6,7 +6,7 @@
 #include <string>
 
 #include "toolkit/Host.h"
-#include "toolkit/QtHost.h"
+#include "toolkit/Paths.h"
 
 namespace fs = std::filesystem;
 
