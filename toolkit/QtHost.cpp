@@ -3,6 +3,7 @@
 #include "QtHost.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QMessageBox>
 #include <QTextBoundaryFinder>
 
@@ -96,8 +97,18 @@ void QtHost::report(const std::string& message) {
 }
 
 std::unique_ptr<QMessageBox> QtHost::failureDialog(const std::string& message) {
-    return std::make_unique<QMessageBox>(QMessageBox::Critical, QStringLiteral("Mimzel"),
-                                         breakableAnywhereTooLong(QString::fromStdString(message)), QMessageBox::Ok);
+    auto dialog =
+        std::make_unique<QMessageBox>(QMessageBox::Critical, QStringLiteral("Mimzel"),
+                                      breakableAnywhereTooLong(QString::fromStdString(message)), QMessageBox::Ok);
+    // The message's text can be selected and copied; what is copied is the message as it is, so
+    // that a path pasted elsewhere names the file.
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    QObject::connect(clipboard, &QClipboard::dataChanged, dialog.get(), [clipboard] {
+        const QString copied = clipboard->text();
+        if (copied.contains(kZeroWidthSpace))
+            clipboard->setText(QString(copied).remove(kZeroWidthSpace));
+    });
+    return dialog;
 }
 
 void QtHost::quit(int status) { QCoreApplication::exit(status); }

@@ -1,7 +1,8 @@
 // The dialog that tells a failure on a desktop shows its whole message inside its own edges,
-// however long a name in the path. MIMZEL_DIALOG_PICTURE names a folder to save each dialog in,
+// however long a name in the path, and copies it as it is. MIMZEL_DIALOG_PICTURE names a folder to save each dialog in,
 // to look at.
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
@@ -87,6 +88,23 @@ private slots:
         QLabel* label = messageLabel(*box, QStringLiteral("Cannot"));
         QVERIFY(label);
         QCOMPARE(label->text(), QStringLiteral("Cannot load picture /tmp/L1.bmp"));
+    }
+
+    // The message selected and copied is the message as it is, with nothing that would break a
+    // path pasted elsewhere.
+    void copyHasThePathAsItIs() {
+        const std::string message = "Cannot load picture /tmp/" + std::string(100, 'q') + "/L1.bmp";
+        const std::unique_ptr<QMessageBox> box = tk::QtHost::failureDialog(message);
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        QLabel* label = messageLabel(*box, QStringLiteral("Cannot load picture"));
+        QVERIFY(label);
+        QVERIFY(label->textInteractionFlags() & Qt::TextSelectableByMouse);
+        QGuiApplication::clipboard()->clear();
+        label->setFocus();
+        label->setSelection(0, int(label->text().size()));
+        QTest::keyClick(label, Qt::Key_C, Qt::ControlModifier);
+        QTRY_COMPARE(QGuiApplication::clipboard()->text(), QString::fromStdString(message));
     }
 };
 
