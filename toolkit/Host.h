@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Clock.h"
+#include "Paths.h"
 
 namespace tk {
 
@@ -30,10 +31,6 @@ public:
 private:
     std::uint32_t state_ = 0x2545F491u;
 };
-
-// A path of the file system's bytes as a message can show it: valid UTF-8 as it is, and every
-// byte that is not part of a UTF-8 character as \xHH.
-std::string readablePath(const std::string& bytes);
 
 class Host {
 public:

@@ -1,144 +1,74 @@
-// Qt's side of the host: the game's clock on the kernel's monotonic time, the system beep, dialogs
-// for failures, and how Qt is set up for the programs.
+// Qt's side of the host: how Qt is set up for the programs, the system beep and dialogs for
+// failures.
 #include "QtHost.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QMessageBox>
-#include <QSocketNotifier>
-#include <QTimer>
+#include <QTextBoundaryFinder>
 
-#include <sys/timerfd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <cerrno>
-#include <chrono>
 #include <cstdio>
-#include <cstring>
+#include <string>
+#include <vector>
 
-#include "Timer.h"
+#include "Paths.h"
 
 namespace tk {
 
 namespace {
-constexpr long long kRung = -2; // the alarm has rung and must be set again, if only to off
+
+// Where no session bus can be found, libdbus starts one (dbus-launch and a dbus-daemon) the first
+// time Qt's accessibility bridge or platform theme asks for it, and that bus outlives the game.
+// Neither needs a bus to work, so the game then asks for none: "disabled:" is libdbus's address of
+// no bus at all. The user's own bus is found as libdbus finds it: named by the variable, or the
+// socket at $XDG_RUNTIME_DIR/bus of a session that does not export the variable.
+bool sessionBusToFind() {
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        return true;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        return false;
+    const std::string socket = qgetenv("XDG_RUNTIME_DIR").toStdString() + "/bus";
+    struct stat found {};
+    return ::stat(socket.c_str(), &found) == 0 && S_ISSOCK(found.st_mode) && found.st_uid == ::getuid();
+}
+
+constexpr QChar kZeroWidthSpace(0x200B);
+
+// Qt breaks a line only where Unicode allows it (at a space, after a slash or a hyphen), so a
+// folder name longer than the dialog is wide would run off its edge. Inside a stretch with no
+// such place and longer than the narrowest dialog could take whole, a zero-width space after
+// every character lets the line break there too; what Qt can break stays as it is. Only the
+// dialog has them: the line on stderr is the message as it is.
+QString breakableAnywhereTooLong(const QString& text) {
+    constexpr std::size_t kLongestUnbroken = 16; // characters
+    QString out;
+    QTextBoundaryFinder lines(QTextBoundaryFinder::Line, text);
+    qsizetype start = 0;
+    for (qsizetype end = lines.toNextBoundary(); end >= 0; start = end, end = lines.toNextBoundary()) {
+        const QString stretch = text.mid(start, end - start);
+        std::vector<qsizetype> characters; // where each character ends, combining marks included
+        QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, stretch);
+        for (qsizetype at = graphemes.toNextBoundary(); at >= 0; at = graphemes.toNextBoundary())
+            characters.push_back(at);
+        if (characters.size() <= kLongestUnbroken) {
+            out += stretch;
+            continue;
+        }
+        qsizetype from = 0;
+        for (const qsizetype to : characters) {
+            out += stretch.mid(from, to - from);
+            if (to < stretch.size())
+                out += kZeroWidthSpace;
+            from = to;
+        }
+    }
+    return out;
+}
+
 } // namespace
-
-QtClock::QtClock() = default;
-
-QtClock::~QtClock() {
-    notifier_.reset();
-    if (alarmFd_ >= 0)
-        close(alarmFd_);
-}
-
-long long QtClock::monotonicNs() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
-void QtClock::arm(Timer& timer, int intervalMs) {
-    if (stopped_)
-        return;
-    const long long now = monotonicNs();
-    const long long interval = static_cast<long long>(intervalMs) * kNsPerMs;
-    // In a tick, its due time; in another handler, the moment of its first countdown, so that
-    // timers started together (the window's at its showing) tick together.
-    long long base = countdowns_.tickingNs();
-    if (base < 0 && handlers_ > 0) {
-        if (handlerNs_ < 0)
-            handlerNs_ = now;
-        base = handlerNs_;
-    }
-    long long due = (base >= 0 ? base : now) + interval;
-    if (due <= now)
-        due = now + interval; // the handler ran later than its interval: no tick to catch up
-    countdowns_.start(timer, due);
-    setAlarm();
-}
-
-void QtClock::handlerEnds() {
-    if (--handlers_ == 0)
-        handlerNs_ = -1;
-}
-
-void QtClock::disarm(Timer& timer) {
-    countdowns_.stop(timer);
-    setAlarm();
-}
-
-void QtClock::forget(Timer& timer) { countdowns_.stop(timer); }
-
-void QtClock::stopAll() {
-    stopped_ = true;
-    countdowns_.clear();
-    ringAt(-1);
-}
-
-void QtClock::wake() {
-    waking_ = true;
-    countdowns_.fireUntil(monotonicNs(), [](long long due, long long interval) {
-        const long long now = monotonicNs();
-        return due + interval > now ? due + interval : now + interval;
-    });
-    waking_ = false;
-    setAlarm();
-}
-
-// Sets the alarm for the earliest due tick. While ticks are being fired it waits for the end of
-// them, since the handlers may re-time any timer.
-void QtClock::setAlarm() {
-    if (waking_ || stopped_)
-        return;
-    ringAt(countdowns_.nextDueNs());
-}
-
-// The alarm is a timer of the kernel's, set for the due time itself to the nanosecond, which the
-// event loop watches like a socket. Qt's own timers count whole milliseconds from when they are
-// started, which would put each tick up to two milliseconds behind its time, at random. Where
-// the kernel has no such timer a precise Qt timer stands in, rounded up so that it never wakes
-// before the tick is due.
-void QtClock::ringAt(long long dueNs) {
-    if (dueNs == alarmAt_)
-        return;
-    alarmAt_ = dueNs;
-    if (!notifier_ && !fallback_) {
-        if (dueNs < 0)
-            return;
-        alarmFd_ = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
-        if (alarmFd_ >= 0) {
-            notifier_ = std::make_unique<QSocketNotifier>(alarmFd_, QSocketNotifier::Read);
-            // No read to clear the ring: setting the alarm again, as wake() always does, clears it.
-            QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] {
-                alarmAt_ = kRung;
-                wake();
-            });
-        } else {
-            fallback_ = std::make_unique<QTimer>();
-            fallback_->setTimerType(Qt::PreciseTimer);
-            fallback_->setSingleShot(true);
-            QObject::connect(fallback_.get(), &QTimer::timeout, [this] {
-                alarmAt_ = -1;
-                wake();
-            });
-        }
-    }
-    if (notifier_) {
-        itimerspec at{};
-        if (dueNs >= 0) {
-            at.it_value.tv_sec = static_cast<time_t>(dueNs / 1'000'000'000);
-            at.it_value.tv_nsec = static_cast<long>(dueNs % 1'000'000'000);
-            if (at.it_value.tv_sec == 0 && at.it_value.tv_nsec == 0)
-                at.it_value.tv_nsec = 1; // zero would stop it
-        }
-        timerfd_settime(alarmFd_, TFD_TIMER_ABSTIME, &at, nullptr);
-    } else if (dueNs < 0) {
-        fallback_->stop();
-    } else {
-        const long long wait = std::max(0LL, dueNs - monotonicNs());
-        fallback_->start(static_cast<int>((wait + kNsPerMs - 1) / kNsPerMs));
-    }
-}
 
 // On X11 each frame of a walking pet is a few small rectangles. Through shared memory every one
 // of them costs a round trip to the X server and two hand-overs between Qt's threads before the
@@ -147,31 +77,14 @@ void QtClock::ringAt(long long dueNs) {
 void QtHost::prepareQt() {
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
+    if (!sessionBusToFind())
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
 }
+
+QtHost::QtHost(QtClock::AlarmOpener openAlarm)
+    : clock_([this](const std::string& message) { fail(message); }, openAlarm) {}
 
 void QtHost::beep() { QApplication::beep(); }
-
-std::string programFolderOf(const std::string& link) {
-    // The link's target as the file system has it: no conversion to text, which a folder name in
-    // another encoding than the locale's would not survive.
-    std::string target(256, '\0');
-    for (;;) {
-        const ssize_t n = ::readlink(link.c_str(), target.data(), target.size());
-        if (n < 0)
-            throw Failure("Cannot find the folder that holds the program (" + readablePath(link) + ": " +
-                          std::strerror(errno) + ")");
-        if (static_cast<std::size_t>(n) < target.size()) {
-            target.resize(static_cast<std::size_t>(n));
-            break;
-        }
-        target.resize(target.size() * 2); // it may have been cut: read it again with more room
-    }
-    const auto slash = target.find_last_of('/');
-    if (target.empty() || target.front() != '/' || slash == std::string::npos)
-        throw Failure("Cannot find the folder that holds the program (" + readablePath(link) + " is " +
-                      readablePath(target) + ")");
-    return slash == 0 ? std::string("/") : target.substr(0, slash);
-}
 
 std::string QtHost::programFolder() const { return programFolderOf("/proc/self/exe"); }
 
@@ -180,7 +93,22 @@ void QtHost::report(const std::string& message) {
     std::fflush(stderr);
     const QString platform = QGuiApplication::platformName();
     if (platform != QLatin1String("offscreen") && platform != QLatin1String("minimal"))
-        QMessageBox::critical(nullptr, QStringLiteral("Mimzel"), QString::fromStdString(message));
+        failureDialog(message)->exec();
+}
+
+std::unique_ptr<QMessageBox> QtHost::failureDialog(const std::string& message) {
+    auto dialog =
+        std::make_unique<QMessageBox>(QMessageBox::Critical, QStringLiteral("Mimzel"),
+                                      breakableAnywhereTooLong(QString::fromStdString(message)), QMessageBox::Ok);
+    // The message's text can be selected and copied; what is copied is the message as it is, so
+    // that a path pasted elsewhere names the file.
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    QObject::connect(clipboard, &QClipboard::dataChanged, dialog.get(), [clipboard] {
+        const QString copied = clipboard->text();
+        if (copied.contains(kZeroWidthSpace))
+            clipboard->setText(QString(copied).remove(kZeroWidthSpace));
+    });
+    return dialog;
 }
 
 void QtHost::quit(int status) { QCoreApplication::exit(status); }

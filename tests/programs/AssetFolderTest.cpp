@@ -10,8 +10,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "toolkit/Host.h"
-
 namespace fs = std::filesystem;
 
 namespace {
@@ -100,20 +98,30 @@ private slots:
 
     // The pictures come from the program's own parent folder and from nowhere else: a working
     // folder full of pictures of the same names is never read, so the program plays (the egg
-    // hatches from the asset folder's pictures) until it needs the one missing there.
+    // hatches from the asset folder's pictures) until it needs the one missing there. The line
+    // that names it is one line whatever the folder is called, a control character in the name
+    // written as its bytes, so that nothing in the name ends the line or acts on the terminal.
     void picturesComeFromTheProgramsParent_data() {
         QTest::addColumn<QByteArray>("folder");
+        QTest::addColumn<QByteArray>("shown"); // in the message
         QTest::addColumn<QString>("missing");
         QTest::addColumn<bool>("decoys");
-        const QByteArray latin1("caf\xe9", 4);         // not valid UTF-8
+        const QByteArray latin1("caf\xe9", 4); // not valid UTF-8
+        const QByteArray latin1Shown("caf\\xE9");
         const QByteArray cyrillic("игра с пробелами"); // UTF-8, spaces
-        QTest::newRow("non-UTF-8 folder, robot picture missing: at start") << latin1 << "_FL1.bmp" << false;
-        QTest::newRow("non-UTF-8 folder, walking picture missing: after hatching") << latin1 << "L1.bmp" << false;
-        QTest::newRow("non-UTF-8 folder, working folder of decoys") << latin1 << "L1.bmp" << true;
-        QTest::newRow("Cyrillic folder with spaces, working folder of decoys") << cyrillic << "L1.bmp" << true;
+        // clang-format off
+        QTest::newRow("non-UTF-8 folder, robot picture missing: at start") << latin1 << latin1Shown << "_FL1.bmp" << false;
+        QTest::newRow("non-UTF-8 folder, walking picture missing: after hatching") << latin1 << latin1Shown << "L1.bmp" << false;
+        QTest::newRow("non-UTF-8 folder, working folder of decoys") << latin1 << latin1Shown << "L1.bmp" << true;
+        QTest::newRow("Cyrillic folder with spaces, working folder of decoys") << cyrillic << cyrillic << "L1.bmp" << true;
+        QTest::newRow("newline in the folder") << QByteArray("two\nlines") << QByteArray("two\\x0Alines") << "_FL1.bmp" << false;
+        QTest::newRow("carriage return in the folder") << QByteArray("over\rwritten") << QByteArray("over\\x0Dwritten") << "_FL1.bmp" << false;
+        QTest::newRow("terminal colour in the folder") << QByteArray("red\x1b[31m") << QByteArray("red\\x1B[31m") << "_FL1.bmp" << false;
+        // clang-format on
     }
     void picturesComeFromTheProgramsParent() {
         QFETCH(QByteArray, folder);
+        QFETCH(QByteArray, shown);
         QFETCH(QString, missing);
         QFETCH(bool, decoys);
         Scratch scratch;
@@ -132,9 +140,10 @@ private slots:
         const Run run = runProgram(assets + "/Mimzel10/Mimzel10", working, false, 20000);
         QVERIFY2(run.ended, "the program did not end by itself");
         QVERIFY(run.status != 0);
-        const QByteArray expected =
-            QByteArray::fromStdString("Cannot load picture " + tk::readablePath(gone) + ": file not found");
-        QVERIFY2(run.errors.contains(expected), run.errors.constData());
+        const QByteArray expected = "Mimzel: Cannot load picture " + QByteArray::fromStdString(scratch.root()) + "/" +
+                                    shown + "/" + missing.toUtf8() + ": file not found";
+        QVERIFY2(run.errors.split('\n').contains(expected), run.errors.constData());
+        QVERIFY2(!run.errors.contains('\r') && !run.errors.contains('\x1b'), run.errors.constData());
     }
 
     // A picture the program may not open says so, at start and at a showing after the first.

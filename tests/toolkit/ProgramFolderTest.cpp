@@ -6,7 +6,7 @@
 #include <string>
 
 #include "toolkit/Host.h"
-#include "toolkit/QtHost.h"
+#include "toolkit/Paths.h"
 
 namespace fs = std::filesystem;
 
@@ -64,6 +64,20 @@ private slots:
         QTest::newRow("surrogate") << std::string("\xed\xa0\x80") << std::string("\\xED\\xA0\\x80");
         QTest::newRow("four bytes kept") << std::string("\xf0\x9f\x90\xb1") << std::string("\xf0\x9f\x90\xb1");
         QTest::newRow("beyond U+10FFFF") << std::string("\xf4\x90\x80\x80") << std::string("\\xF4\\x90\\x80\\x80");
+        // A message stays one line that does nothing to the terminal and reads in its order.
+        QTest::newRow("newline") << std::string("/tmp/two\nlines") << std::string("/tmp/two\\x0Alines");
+        QTest::newRow("tab and carriage return") << std::string("a\tb\rc") << std::string("a\\x09b\\x0Dc");
+        QTest::newRow("terminal escape") << std::string("\x1b]0;title\x07\x1b[31m")
+                                         << std::string("\\x1B]0;title\\x07\\x1B[31m");
+        QTest::newRow("delete") << std::string("a\x7f") << std::string("a\\x7F");
+        QTest::newRow("C1 control, valid UTF-8") << std::string("a\xc2\x9b") << std::string("a\\xC2\\x9B");
+        QTest::newRow("no-break space kept") << std::string("a\xc2\xa0") << std::string("a\xc2\xa0");
+        QTest::newRow("line separator") << std::string("a\xe2\x80\xa8") << std::string("a\\xE2\\x80\\xA8");
+        QTest::newRow("right-to-left override") << std::string("a\xe2\x80\xae"
+                                                               "b")
+                                                << std::string("a\\xE2\\x80\\xAEb");
+        QTest::newRow("first isolate") << std::string("\xe2\x81\xa8") << std::string("\\xE2\\x81\\xA8");
+        QTest::newRow("backslash doubled") << std::string("/tmp/a\\x41") << std::string("/tmp/a\\\\x41");
     }
     void readablePath() {
         QFETCH(std::string, bytes);

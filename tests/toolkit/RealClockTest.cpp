@@ -7,8 +7,12 @@
 #include <QTest>
 #include <QTimer>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "toolkit/QtHost.h"
@@ -38,6 +42,21 @@ bool runUntil(const std::function<bool()>& done) {
     loop.exec();
     return done();
 }
+
+// An alarm the kernel refuses to set: the read end of a pipe, which the event loop can watch but
+// timerfd_settime does not take.
+int pipeEnds[2] = {-1, -1};
+int openPipeAsAlarm() { return ::pipe2(pipeEnds, O_CLOEXEC) == 0 ? pipeEnds[0] : -1; }
+
+// The real host with its reports kept instead of shown.
+class ReportingHost : public tk::QtHost {
+public:
+    using tk::QtHost::QtHost;
+    std::vector<std::string> reports;
+
+protected:
+    void report(const std::string& message) override { reports.push_back(message); }
+};
 
 } // namespace
 
@@ -155,6 +174,27 @@ private slots:
         timer.setEnabled(true);
         QVERIFY(runUntil([&] { return at.size() >= 2; }));
         QVERIFY(at[1] >= stallEnd + 50 * kMs);
+    }
+
+    // A clock whose alarm cannot be set would stop every timer without a word; instead the
+    // program ends with a message, as after any other fault, and nothing ticks behind it.
+    void alarmThatCannotBeSetEndsTheProgram() {
+        ReportingHost host(openPipeAsAlarm);
+        tk::Timer timer(host, 20);
+        int ticks = 0;
+        timer.onTimer = [&] { ++ticks; };
+        host.handle([&] { timer.setEnabled(true); });
+        ::close(pipeEnds[1]);
+
+        QVERIFY(host.ended());
+        QCOMPARE(host.exitStatus(), 1);
+        QCOMPARE(host.reports.size(), std::size_t{1});
+        QVERIFY2(host.reports[0].starts_with("Cannot set the game's clock (timerfd_settime: "),
+                 host.reports[0].c_str());
+        timer.setIntervalMs(20);
+        QTest::qWait(100);
+        QCOMPARE(ticks, 0);
+        QCOMPARE(host.reports.size(), std::size_t{1});
     }
 };
 

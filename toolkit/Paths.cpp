@@ -1,0 +1,108 @@
+// Paths as the file system's bytes: the program's folder from the kernel's link, and a path made
+// fit for a message.
+#include "Paths.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "Host.h"
+
+namespace tk {
+
+namespace {
+
+// The characters a message must not show as they are: they would end its line (a newline, the
+// line and paragraph separators), act on the terminal (the escape that starts a colour or a
+// title) or turn the text around (the bidirectional overrides and isolates).
+bool controlCharacter(char32_t c) {
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029 || (c >= 0x202A && c <= 0x202E) ||
+           (c >= 0x2066 && c <= 0x2069);
+}
+
+} // namespace
+
+std::string readablePath(const std::string& bytes) {
+    static const char hex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(bytes.size());
+    const auto byteAt = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
+    const auto continuation = [&](std::size_t i) { return i < bytes.size() && (byteAt(i) & 0xC0) == 0x80; };
+    const auto escape = [&](std::size_t from, std::size_t length) {
+        for (std::size_t k = from; k < from + length; ++k) {
+            out += "\\x";
+            out += hex[byteAt(k) >> 4];
+            out += hex[byteAt(k) & 0xF];
+        }
+    };
+    for (std::size_t i = 0; i < bytes.size();) {
+        const unsigned char b = byteAt(i);
+        // The length of the character this byte starts, and the smallest second byte allowed
+        // (no overlong forms, no surrogates, nothing above U+10FFFF).
+        std::size_t length = 0;
+        unsigned char low = 0x80, high = 0xBF;
+        if (b < 0x80)
+            length = 1;
+        else if (b >= 0xC2 && b <= 0xDF)
+            length = 2;
+        else if (b >= 0xE0 && b <= 0xEF) {
+            length = 3;
+            if (b == 0xE0)
+                low = 0xA0;
+            if (b == 0xED)
+                high = 0x9F;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            length = 4;
+            if (b == 0xF0)
+                low = 0x90;
+            if (b == 0xF4)
+                high = 0x8F;
+        }
+        bool valid = length > 0;
+        if (length > 1)
+            valid = i + 1 < bytes.size() && byteAt(i + 1) >= low && byteAt(i + 1) <= high;
+        for (std::size_t k = 2; valid && k < length; ++k)
+            valid = continuation(i + k);
+        if (!valid) {
+            escape(i, 1);
+            ++i;
+            continue;
+        }
+        char32_t c = length == 1 ? b : b & (0x7F >> length);
+        for (std::size_t k = 1; k < length; ++k)
+            c = (c << 6) | (byteAt(i + k) & 0x3F);
+        if (controlCharacter(c))
+            escape(i, length); // as its bytes, like any byte that is no character
+        else if (c == '\\')
+            out += "\\\\"; // so that a backslash in the name is never read as the start of an escape
+        else
+            out.append(bytes, i, length);
+        i += length;
+    }
+    return out;
+}
+
+std::string programFolderOf(const std::string& link) {
+    // The link's target as the file system has it: no conversion to text, which a folder name in
+    // another encoding than the locale's would not survive.
+    std::string target(256, '\0');
+    for (;;) {
+        const ssize_t n = ::readlink(link.c_str(), target.data(), target.size());
+        if (n < 0)
+            throw Failure("Cannot find the folder that holds the program (" + readablePath(link) + ": " +
+                          std::strerror(errno) + ")");
+        if (static_cast<std::size_t>(n) < target.size()) {
+            target.resize(static_cast<std::size_t>(n));
+            break;
+        }
+        target.resize(target.size() * 2); // it may have been cut: read it again with more room
+    }
+    const auto slash = target.find_last_of('/');
+    if (target.empty() || target.front() != '/' || slash == std::string::npos)
+        throw Failure("Cannot find the folder that holds the program (" + readablePath(link) + " is " +
+                      readablePath(target) + ")");
+    return slash == 0 ? std::string("/") : target.substr(0, slash);
+}
+
+} // namespace tk
