@@ -156,7 +156,14 @@ else
     case "$wm" in
     '') ;;
     openbox) setsid openbox --sm-disable --config-file "$here/openbox.xml" >"$work/wm.log" 2>&1 & ;;
-    fluxbox) setsid fluxbox >"$work/wm.log" 2>&1 & ;;
+    fluxbox)
+        # No wallpaper: fluxbox's wallpaper helper, finding no program to set one with, opens a
+        # message window over the game's; this desktop's helper sets none and says nothing.
+        mkdir -p "$work/bin"
+        printf '#!/bin/sh\nexit 0\n' >"$work/bin/fbsetbg"
+        chmod +x "$work/bin/fbsetbg"
+        PATH="$work/bin:$PATH" setsid fluxbox >"$work/wm.log" 2>&1 &
+        ;;
     icewm) setsid icewm >"$work/wm.log" 2>&1 & ;;
     xfwm4) setsid dbus-run-session -- xfwm4 --compositor=off >"$work/wm.log" 2>&1 & ;;
     metacity) GSETTINGS_BACKEND=memory setsid dbus-run-session -- metacity --sm-disable --no-composite >"$work/wm.log" 2>&1 & ;;
