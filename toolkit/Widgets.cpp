@@ -276,21 +276,6 @@ void WindowWidget::keyPressEvent(QKeyEvent* event) {
     event->accept();
 }
 
-FirstExposure::FirstExposure(QWindow* window, std::function<void()> handler)
-    : window_(window), handler_(std::move(handler)) {
-    window->installEventFilter(this);
-}
-
-bool FirstExposure::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Expose && window_ && watched == window_ && window_->isExposed() && handler_) {
-        window_->removeEventFilter(this);
-        const std::function<void()> handler = std::move(handler_);
-        handler_ = nullptr;
-        handler();
-    }
-    return false;
-}
-
 namespace {
 
 QAccessibleInterface* accessibleControl(const QString&, QObject* object) {

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QSlider>
 #include <QWidget>
@@ -123,20 +122,6 @@ protected:
 
 private:
     Window& window_;
-};
-
-// Runs a handler once, when the window system first puts a window on the screen: by then a
-// window manager has framed it and chosen its place.
-class FirstExposure : public QObject {
-public:
-    FirstExposure(QWindow* window, std::function<void()> handler);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    QPointer<QWindow> window_;
-    std::function<void()> handler_;
 };
 
 // Screen readers hear the images as pictures and the shapes and lines as what they are. Called

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QLabel>
 #include <QPalette>
+#include <QScreen>
 #include <QWindow>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include "Host.h"
 #include "PictureData.h"
 #include "Widgets.h"
+#include "X11Placement.h"
 
 namespace tk {
 
@@ -43,7 +45,7 @@ struct Built {
     bool everShown = false;
     bool placed = false; // the window system has placed it on the screen, frame and all
     // Declared last, so it goes before the widget it watches.
-    std::unique_ptr<FirstExposure> placing;
+    std::unique_ptr<AfterFraming> placing;
 };
 
 } // namespace detail
@@ -83,11 +85,11 @@ QRect outer(const QWidget* w) {
     return w->frameGeometry();
 }
 
-// On X11 a window manager, if there is one, frames and places a new window on its own time: its
-// frame is known once the window is on the screen. Elsewhere the window stands where it is shown.
-bool framedLater(const QWidget* w) {
-    return QGuiApplication::platformName() == QLatin1String("xcb") && w->windowHandle() &&
-           !w->windowHandle()->isExposed();
+// The least move that brings a frame wholly into an area; where the frame is larger than the
+// area, its top-left corner is the part kept on it.
+QPoint within(const QRect& frame, const QRect& area) {
+    return QPoint(std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width())),
+                  std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height())));
 }
 
 // Moves a window so that its frame's top-left corner lands on a point of the screen.
@@ -288,27 +290,42 @@ void Window::show() {
     QWidget* w = built_->widget.get();
     const bool first = !built_->everShown;
     built_->everShown = true;
+    // A window manager frames and places a new window on its own time; the window's place is
+    // settled once it has. Elsewhere the window stands where it is shown.
+    if (first && detail::framedLater()) {
+        w->winId(); // the window must exist to ask for its frame before it is mapped
+        built_->placing = std::make_unique<detail::AfterFraming>(w->windowHandle(), [this] { place(); });
+    }
     w->show();
     if (first) {
-        // A position set before the first showing is applied once the window system has placed
-        // the window, frame included, so the coordinate that was not set stays where the window
-        // system put it.
-        if (!built_->pendingLeft && !built_->pendingTop)
-            built_->placed = true;
-        else if (framedLater(w))
-            built_->placing = std::make_unique<detail::FirstExposure>(w->windowHandle(), [this] { place(); });
-        else
+        if (!built_->placing)
             place();
         if (built_->firstInTabOrder)
             built_->firstInTabOrder->setFocus(Qt::TabFocusReason);
     }
 }
 
+// Applies a position set before the first showing, and the layout's own, now that the window
+// system has placed the window, frame included: the coordinate that was not set stays where the
+// window system put it, the layout's place is the client area's, and the whole frame is kept on
+// the screen's available area, moved in by the least distance where it would stand off it.
 void Window::place() {
     QWidget* w = built_->widget.get();
     const QRect frame = outer(w);
-    moveFrame(w, QPoint(built_->pendingLeft ? px(*built_->pendingLeft) : frame.x(),
-                        built_->pendingTop ? px(*built_->pendingTop) : frame.y()));
+    QPoint at = frame.topLeft();
+    if (layout_.clientAt) {
+        const QMargins margins = w->windowHandle() ? w->windowHandle()->frameMargins() : QMargins();
+        at = QPoint(px(layout_.clientAt->x) - margins.left(), px(layout_.clientAt->y) - margins.top());
+    }
+    if (built_->pendingLeft)
+        at.setX(px(*built_->pendingLeft));
+    if (built_->pendingTop)
+        at.setY(px(*built_->pendingTop));
+    if (const QScreen* screen = w->screen())
+        at = within(QRect(at, frame.size()), screen->availableGeometry());
+    // A window the game leaves where the window system put it is not moved at all.
+    if (at != frame.topLeft())
+        moveFrame(w, at);
     built_->pendingLeft.reset();
     built_->pendingTop.reset();
     built_->placed = true;

@@ -3,8 +3,11 @@
 // choice adds the food's satiety (where there are vitals), sets "E" and the food and hides the
 // window, which comes back where it was, unless closed by its frame.
 #include <QApplication>
+#include <QScreen>
 #include <QTest>
 #include <QWidget>
+
+#include <algorithm>
 
 #include "game/Form2.h"
 #include "support/Checks.h"
@@ -17,6 +20,16 @@ using testing::qs;
 namespace {
 
 tk::Window& food(Fixture& f) { return f.game().foodWindow()->window(); }
+
+// Where a food window asked to stand at frameAt stands: moved in by the least distance where
+// its frame would leave the screen.
+QPointF onScreen(Fixture& f, QPointF frameAt) {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const qreal right = (area.right() + 1) * 15.0 - food(f).width();
+    const qreal bottom = (area.bottom() + 1) * 15.0 - food(f).height();
+    return QPointF(std::max<qreal>(area.left() * 15.0, std::min(frameAt.x(), right)),
+                   std::max<qreal>(area.top() * 15.0, std::min(frameAt.y(), bottom)));
+}
 
 int shownFoodWindows() {
     int shown = 0;
@@ -77,9 +90,9 @@ private slots:
         const auto expected = [&] {
             const tk::Window& main = f.window();
             if (place == "beside")
-                return QPointF(main.left() + main.width(), system.y());
+                return onScreen(f, QPointF(main.left() + main.width(), system.y()));
             if (place == "below")
-                return QPointF(system.x(), main.top() + main.height());
+                return onScreen(f, QPointF(system.x(), main.top() + main.height()));
             return system;
         };
         const auto at = [&] { return QPointF(food(f).left(), food(f).top()); };
@@ -190,7 +203,7 @@ private slots:
         f.click("B_food");
         QVERIFY(food(f).loaded());
         QVERIFY(food(f).visible());
-        QCOMPARE(food(f).left(), 3000.0f + f.window().width());
+        QCOMPARE(food(f).left(), onScreen(f, QPointF(3000.0f + f.window().width(), 0)).x());
         f.clickFood("Image1");
         QCOMPARE(qs(f.game().FoodKind), QString("K"));
         QVERIFY(!food(f).visible());

@@ -7,7 +7,7 @@
 #   program-end.sh x-lost PROGRAM
 #       the X server killed under the running program: status 1 and one line of output
 #
-# CONTROLS is the program that lists an edition's clickable controls from its layout tables.
+# LAYOUTS is the program that prints an edition's controls and placements from its layout tables.
 # XDG_RUNTIME_DIR is a fresh folder, so no bus of the machine's is found there and Qt has nothing
 # to say about it. Every process the program starts inherits its environment, so a process still
 # carrying the mark given to the program alone, after the program has ended, is one it left.
@@ -47,8 +47,8 @@ marked() {
 
 case "$mode" in
 leaves-nothing)
-    controls=$2 program=$3 edition=$4
-    exit_rect=$("$controls" "$edition" 2>/dev/null | awk '$1 == "main" && $2 == "Command1" { print $3, $4, $5, $6 }')
+    layouts=$2 program=$3 edition=$4
+    exit_rect=$("$layouts" "$edition" 2>/dev/null | awk '$1 == "main" && $2 == "Command1" { print $3, $4, $5, $6 }')
     [ -n "$exit_rect" ] || fail "no \"Выход\" in the layout of $edition"
     mark=MIMZEL_END_TEST=$$-$RANDOM-$(date +%s%N)
     start_program "$work/log" env "$mark" "$program"

@@ -3,14 +3,14 @@
 # clicks on its controls and anywhere in its windows, random keys; then "Выход" until it ends.
 # It must not end before, must end with status 0, and its log must hold no sanitizer report.
 #
-#   random_play.sh CONTROLS PROGRAM EDITION SECONDS SEED
+#   random_play.sh LAYOUTS PROGRAM EDITION SECONDS SEED
 #
-# CONTROLS is the program that lists an edition's clickable controls from its layout tables.
+# LAYOUTS is the program that lists an edition's clickable controls from its layout tables.
 # The same SEED plays the same sequence of events (the program's own timing still varies).
 set -euo pipefail
 
-[ $# -eq 5 ] || { echo "usage: random_play.sh CONTROLS PROGRAM EDITION SECONDS SEED" >&2; exit 2; }
-controls=$1 program=$2 edition=$3 seconds=$4 seed=$5
+[ $# -eq 5 ] || { echo "usage: random_play.sh LAYOUTS PROGRAM EDITION SECONDS SEED" >&2; exit 2; }
+layouts=$1 program=$2 edition=$3 seconds=$4 seed=$5
 WAIT_S=30
 
 work=$(mktemp -d)
@@ -28,7 +28,7 @@ fail() {
 }
 
 # ---- the controls, from the layout ----
-"$controls" "$edition" >"$work/controls" 2>/dev/null || fail "no controls listed"
+"$layouts" "$edition" >"$work/controls" 2>/dev/null || fail "no controls listed"
 mapfile -t main_controls < <(awk '$1 == "main"' "$work/controls")
 mapfile -t food_controls < <(awk '$1 == "food"' "$work/controls")
 exit_rect=$(printf '%s\n' "${main_controls[@]}" | awk '$2 == "Command1" { print $3, $4, $5, $6 }')
@@ -65,7 +65,7 @@ click_twips() {
 # A random point of a control's rect, "name left top width height".
 click_control() {
     local window=$1 name left top width height
-    read -r _ name left top width height <<<"$2"
+    read -r _ name left top width height _ <<<"$2"
     click_twips "$window" $((left + RANDOM % (width > 0 ? width : 1))) $((top + RANDOM % (height > 0 ? height : 1)))
 }
 

@@ -1,8 +1,12 @@
 // Windows: show is non-modal; Load runs before the first showing and again after a close by the
 // frame, which discards the controls, while hiding keeps everything; the timers the layout
 // enables start once the window has loaded; Left, Top, Width and Height are the outer geometry.
+#include <QScreen>
 #include <QTest>
+#include <QWidget>
 #include <QWindow>
+
+#include <limits>
 
 #include "toolkit/TestHost.h"
 #include "toolkit/Window.h"
@@ -179,6 +183,56 @@ private slots:
         const float besideMain = rig.main.left() + rig.main.width();
         QCOMPARE(other.left(), besideMain);
         QCOMPARE(float(other.widget()->frameGeometry().x() * 15), besideMain);
+    }
+
+    // A window asked, before its first showing, to stand partly off the screen's available area
+    // is moved in by the least distance, its whole frame on the screen; the other coordinate
+    // stays. Each row: where the frame is asked to stand, in pixels (none: not asked), and where
+    // it stands, counted from the screen's far edges where negative (none: the client area where
+    // the layout puts it, 3, 23).
+    void placeOffTheScreenIsMovedInByTheLeastDistance_data() {
+        QTest::addColumn<int>("askLeft");
+        QTest::addColumn<int>("askTop");
+        QTest::addColumn<int>("left");
+        QTest::addColumn<int>("top");
+        const int none = std::numeric_limits<int>::min();
+        // clang-format off
+        QTest::newRow("fits")              << 100    << 50     << 100  << 50;
+        QTest::newRow("past the right")    << 100000 << none   << -1   << none;
+        QTest::newRow("left of the screen")<< -40    << none   << 0    << none;
+        QTest::newRow("above the screen")  << none   << -40    << none << 0;
+        QTest::newRow("below the screen")  << none   << 100000 << none << -1;
+        QTest::newRow("off two edges")     << -40    << 100000 << 0    << -1;
+        // clang-format on
+    }
+    void placeOffTheScreenIsMovedInByTheLeastDistance() {
+        QFETCH(int, askLeft);
+        QFETCH(int, askTop);
+        QFETCH(int, left);
+        QFETCH(int, top);
+        const int none = std::numeric_limits<int>::min();
+        tk::TestHost host{"/games/pet"};
+        tk::Window w{host, timedWindow("Main", tk::Point{45, 345})};
+        w.onLoad = [&] {
+            if (askLeft != none)
+                w.setLeft(askLeft * 15.0f);
+            if (askTop != none)
+                w.setTop(askTop * 15.0f);
+        };
+        w.show();
+        const QRect area = w.widget()->screen()->availableGeometry();
+        const QRect frame = w.widget()->frameGeometry();
+        const QRect client = w.widget()->geometry();
+        if (left == none)
+            QCOMPARE(client.x(), 3);
+        else
+            QCOMPARE(frame.x(), left >= 0 ? left : area.right() + 1 - frame.width());
+        if (top == none)
+            QCOMPARE(client.y(), 23);
+        else
+            QCOMPARE(frame.y(), top >= 0 ? top : area.bottom() + 1 - frame.height());
+        QVERIFY(area.contains(frame));
+        QCOMPARE(w.left(), float(frame.x() * 15));
     }
 };
 

@@ -1,123 +1,205 @@
 #!/usr/bin/env bash
-# One real-window session: its own X server, a built program in it, and clicks like a player's.
+# One real-window session: its own display, a window manager or none, a built program in it, and
+# a player's clicks and keys, measured on the real frames.
 #
-#   session.sh [--openbox] exit PROGRAM EXIT_RECT [--main-at LEFT TOP | --main-unmoved]
-#       clicks "Выход" and expects the program to end with status 0
-#   session.sh [--openbox] food PROGRAM EXIT_RECT FOOD_BUTTON_RECT FOOD_PICTURE_RECT
-#              [--main-at LEFT TOP | --main-unmoved] [--food-at beside|below|unmoved] [--by-keys TABS]
-#       clicks "Кормить", then the first food in the "Food" window, expects that window to go,
-#       then clicks "Выход" and expects status 0; --by-keys chooses the food with the keyboard
-#       instead, TABS presses of Tab and then Return (FOOD_PICTURE_RECT is then unused)
+#   session.sh [--wm NAME] exit|food PROGRAM EDITION LAYOUTS [--scale FACTOR] [--by-keys CONTROL]
 #
-# --openbox runs the session under the openbox window manager (with openbox.xml beside this
-# script), which frames every window; without it no window has a frame. Every window must stand
-# with its whole frame on the screen. --main-at: the main window's client area opens at LEFT, TOP
-# (twips) on the screen; --main-unmoved: it stands where the window system put it. --food-at: the
-# food window's frame stands against the main window's right edge (beside) or bottom edge
-# (below), or where the window system put it (unmoved); beside and below it must not cover the
-# main window, nor may an unmoved one under a window manager.
+# exit: "Выход" must end the program with status 0. food: "Кормить" opens the food window, the
+# first food chosen makes it go, then "Выход"; --by-keys chooses CONTROL of the food window with
+# Tab and Return instead of a click.
 #
-# A RECT is four numbers in twips, left top width height, in the client area of its window
-# (15 twips to a pixel). The X server takes the first free display number itself (-displayfd),
-# so sessions run side by side.
+# LAYOUTS is the tool that prints the edition's controls and the places of its windows from its
+# layout tables; nothing of a layout is written here. Every window must stand with its whole frame
+# in the screen's available area (_NET_WORKAREA, else the screen); the main window's client area
+# where its layout puts it, as far as the frame allows; the food window against the main window's
+# right edge (beside) or bottom edge (below), as far as the screen allows, or where the window
+# system put it (unmoved). At scale 1 the food window must not cover the main window, under a
+# window manager also where it is unmoved.
+#
+# --wm NAME: openbox (with openbox.xml beside this script), fluxbox, icewm, xfwm4 or metacity on
+# Xvfb, or mutter, GNOME's compositor, headless with XWayland. Without it Xvfb runs bare and no
+# window has a frame. A window manager that is not installed or cannot run here skips the session
+# (status 77) with a line saying so. Under mutter the controls are reached by keys, since XWayland
+# may refuse synthetic clicks. --scale: Qt's QT_SCALE_FACTOR for the program.
+#
+# Each session takes the first free display number, so sessions run side by side.
 set -euo pipefail
 
-WAIT_S=20 # for the server, a window to appear or go, the program to end
-. "$(dirname "$0")/../support/xvfb.sh"
+WAIT_S=20 # for the server, a window to appear, move or go, the program to end
+SKIP=77
+here=$(dirname "$0")
+. "$here/../support/xvfb.sh"
 
 fail() {
     echo "session: $*" >&2
     exit 1
 }
+skip() {
+    echo "session: skipped: $*"
+    exit "$SKIP"
+}
 
 wm=
-if [ "${1:-}" = --openbox ]; then
-    wm=openbox
-    shift
-fi
-[ $# -ge 6 ] || fail "usage: session.sh [--openbox] exit|food PROGRAM RECT [RECT RECT] [options]"
-mode=$1
-program=$2
-shift 2
-exit_rect=("$1" "$2" "$3" "$4")
-shift 4
-case "$mode" in
-exit) ;;
-food)
-    [ $# -ge 8 ] || fail "food takes three rects"
-    food_button=("$1" "$2" "$3" "$4")
-    food_picture=("$5" "$6" "$7" "$8")
-    shift 8
-    ;;
-*) fail "unknown mode $mode" ;;
-esac
-main_at=
-main_unmoved=
-food_at=
-tabs=
+scale=1
 while [ $# -gt 0 ]; do
     case "$1" in
-    --main-at)
-        [ $# -ge 3 ] || fail "--main-at takes LEFT TOP"
-        main_at="$2 $3"
-        shift 3
-        ;;
-    --main-unmoved)
-        main_unmoved=yes
-        shift
-        ;;
-    --food-at)
-        [ $# -ge 2 ] && [ "$mode" = food ] || fail "--food-at belongs to the food mode and takes a place"
-        case "$2" in beside | below | unmoved) food_at=$2 ;; *) fail "no food place $2" ;; esac
+    --wm)
+        [ $# -ge 2 ] || fail "--wm takes a name"
+        wm=$2
         shift 2
         ;;
+    --scale)
+        [ $# -ge 2 ] || fail "--scale takes a factor"
+        scale=$2
+        shift 2
+        ;;
+    *) break ;;
+    esac
+done
+[ $# -ge 4 ] || fail "usage: session.sh [--wm NAME] [--scale FACTOR] exit|food PROGRAM EDITION LAYOUTS [--by-keys CONTROL]"
+mode=$1 program=$2 edition=$3 layouts=$4
+shift 4
+case "$mode" in exit | food) ;; *) fail "unknown mode $mode" ;; esac
+by_keys=
+while [ $# -gt 0 ]; do
+    case "$1" in
     --by-keys)
-        [ $# -ge 2 ] && [ "$mode" = food ] || fail "--by-keys belongs to the food mode and takes a count"
-        tabs=$2
+        [ $# -ge 2 ] && [ "$mode" = food ] || fail "--by-keys belongs to the food mode and takes a control"
+        by_keys=$2
+        shift 2
+        ;;
+    --scale)
+        [ $# -ge 2 ] || fail "--scale takes a factor"
+        scale=$2
         shift 2
         ;;
     *) fail "unknown option $1" ;;
     esac
 done
 [ -x "$program" ] || fail "no program at $program"
+case "$wm" in
+'' | openbox | fluxbox | icewm | xfwm4 | metacity | mutter) ;;
+*) fail "no window manager $wm in this session" ;;
+esac
+if [ -n "$wm" ] && ! command -v "$wm" >/dev/null; then
+    skip "$wm is not installed"
+fi
 
 work=$(mktemp -d)
 wm_pid=
 program_pid=
 cleanup() {
-    stop_pid "$program_pid" "$wm_pid" "$server_pid"
-    rm -rf "$work"
+    stop_pid "$program_pid"
+    # The window manager runs in a process group of its own, with the session bus and helpers it
+    # started (and XWayland, under mutter): all of them go with it.
+    if [ -n "$wm_pid" ]; then
+        kill -TERM -- "-$wm_pid" 2>/dev/null || true
+        wait "$wm_pid" 2>/dev/null || true
+        for _ in $(seq 50); do
+            kill -0 -- "-$wm_pid" 2>/dev/null || break
+            sleep 0.1
+        done
+        kill -KILL -- "-$wm_pid" 2>/dev/null || true
+    fi
+    stop_pid "$server_pid"
+    rm -rf "$work" 2>/dev/null || true
 }
 trap cleanup EXIT
 
-# ---- the X server ----
-start_xvfb "$work"
-echo "session: Xvfb on $DISPLAY"
-read -r screen_w screen_h < <(xwininfo -root | awk '/^  Width:/ {w = $2} /^  Height:/ {h = $2} END {print w, h}')
+# ---- the layout ----
+"$layouts" "$edition" >"$work/layouts" 2>"$work/layouts.log" || fail "no layout for $edition: $(cat "$work/layouts.log")"
+# The rect of control $2 of window $1: LEFT TOP WIDTH HEIGHT in twips, in its client area.
+rect_of() {
+    awk -v w="$1" -v n="$2" '$1 == w && $2 == n { print $3, $4, $5, $6; found = 1 } END { exit !found }' "$work/layouts" ||
+        fail "the $1 window of $edition has no $2"
+}
+# The tab index of control $2 of window $1.
+tab_of() { awk -v w="$1" -v n="$2" '$1 == w && $2 == n { print $7 }' "$work/layouts"; }
+place_of() { awk -v w="$1" '$1 == "place" && $2 == w { $1 = $2 = ""; print substr($0, 3) }' "$work/layouts"; }
+read -r -a exit_rect < <(rect_of main Command1)
+main_place=$(place_of main)
+if [ "$mode" = food ]; then
+    read -r -a food_button < <(rect_of main B_food)
+    read -r -a food_picture < <(rect_of food Image1)
+    food_place=$(place_of food)
+    [ -n "$food_place" ] || fail "$edition has no food window"
+fi
 
-# ---- the window manager ----
-if [ "$wm" = openbox ]; then
-    # Its own settings, and no files of whoever runs the tests.
-    XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache" XDG_DATA_HOME="$work/data" \
-        openbox --sm-disable --config-file "$(dirname "$0")/openbox.xml" >"$work/wm.log" 2>&1 &
+# ---- the display, and the window manager ----
+unset WAYLAND_DISPLAY XDG_SESSION_TYPE
+# Its own settings, and no files of whoever runs the tests.
+export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache" XDG_DATA_HOME="$work/data"
+mkdir -p "$HOME"
+if [ "$wm" = mutter ]; then
+    # The compositor starts XWayland on a display it names in its log, with an Xauthority file in
+    # a runtime folder of this session's own.
+    export XDG_RUNTIME_DIR="$work/run"
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+    setsid dbus-run-session -- mutter --wayland --headless --virtual-monitor 1280x1024 >"$work/wm.log" 2>&1 &
     wm_pid=$!
-    # It manages windows once it has announced itself on the root window.
+    x_display= wayland_display=
+    for _ in $(seq $((WAIT_S * 10))); do
+        kill -0 "$wm_pid" 2>/dev/null || skip "mutter cannot run here: $(tail -n3 "$work/wm.log")"
+        x_display=$(sed -n 's/.*Using public X11 display \(:[0-9]*\).*/\1/p' "$work/wm.log" | head -n1)
+        wayland_display=$(sed -n "s/.*Using Wayland display name '\([^']*\)'.*/\1/p" "$work/wm.log" | head -n1)
+        [ -n "$x_display" ] && [ -n "$wayland_display" ] && break
+        sleep 0.1
+    done
+    [ -n "$x_display" ] && [ -n "$wayland_display" ] || skip "mutter named no X display: $(tail -n3 "$work/wm.log")"
+    export DISPLAY=$x_display WAYLAND_DISPLAY=$wayland_display
+    auth=$(ls "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.* 2>/dev/null | head -n1) || true
+    [ -n "$auth" ] && export XAUTHORITY=$auth
+    echo "session: mutter on Wayland $WAYLAND_DISPLAY, XWayland on $DISPLAY"
+else
+    start_xvfb "$work"
+    echo "session: Xvfb on $DISPLAY"
+    case "$wm" in
+    '') ;;
+    openbox) setsid openbox --sm-disable --config-file "$here/openbox.xml" >"$work/wm.log" 2>&1 & ;;
+    fluxbox)
+        # No wallpaper: fluxbox's wallpaper helper, finding no program to set one with, opens a
+        # message window over the game's; this desktop's helper sets none and says nothing.
+        mkdir -p "$work/bin"
+        printf '#!/bin/sh\nexit 0\n' >"$work/bin/fbsetbg"
+        chmod +x "$work/bin/fbsetbg"
+        PATH="$work/bin:$PATH" setsid fluxbox >"$work/wm.log" 2>&1 &
+        ;;
+    icewm) setsid icewm >"$work/wm.log" 2>&1 & ;;
+    xfwm4) setsid dbus-run-session -- xfwm4 --compositor=off >"$work/wm.log" 2>&1 & ;;
+    metacity) GSETTINGS_BACKEND=memory setsid dbus-run-session -- metacity --sm-disable --no-composite >"$work/wm.log" 2>&1 & ;;
+    esac
+    [ -z "$wm" ] || wm_pid=$!
+fi
+if [ -n "$wm" ]; then
+    # It manages windows once it has announced itself on the root window (XWayland waits for its
+    # first client, this one, before the compositor can).
     managing=
     for _ in $(seq $((WAIT_S * 10))); do
-        kill -0 "$wm_pid" 2>/dev/null || fail "openbox did not start: $(cat "$work/wm.log")"
+        kill -0 "$wm_pid" 2>/dev/null || skip "$wm cannot run here: $(tail -n3 "$work/wm.log")"
         check=$(xprop -root -notype _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*window id # //p')
-        if [ -n "$check" ] && xprop -id "$check" -notype _NET_WM_NAME 2>/dev/null | grep -q Openbox; then
+        if [ -n "$check" ] && xprop -id "$check" -notype _NET_WM_NAME >/dev/null 2>&1; then
             managing=yes
             break
         fi
         sleep 0.1
     done
-    [ -n "$managing" ] || fail "openbox does not manage windows: $(cat "$work/wm.log")"
-    echo "session: openbox manages the windows"
+    [ -n "$managing" ] || skip "$wm does not manage windows here: $(tail -n3 "$work/wm.log")"
+    sleep 0.5 # its panels and settings, before the first window
+    echo "session: $wm manages the windows"
 fi
+read -r screen_w screen_h < <(xwininfo -root | awk '/^  Width:/ {w = $2} /^  Height:/ {h = $2} END {print w, h}')
+# The available area: X Y WIDTH HEIGHT, the first desktop's work area where the manager says one.
+read -r ax ay aw ah _ < <({ xprop -root -notype _NET_WORKAREA 2>/dev/null | sed -n 's/.*= *//p' | tr -d ','; echo; } | head -n1)
+[ -n "${ah:-}" ] || { ax=0 ay=0 aw=$screen_w ah=$screen_h; }
+echo "session: the screen is ${screen_w}x$screen_h, its available area $ax,$ay ${aw}x$ah"
 
 # ---- the program ----
-QT_QPA_PLATFORM=xcb "$program" >"$work/program.log" 2>&1 &
+if [ "$wm" = mutter ]; then
+    # A Wayland desktop: the program chooses its platform itself.
+    QT_SCALE_FACTOR=$scale "$program" >"$work/program.log" 2>&1 &
+else
+    QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale "$program" >"$work/program.log" 2>&1 &
+fi
 program_pid=$!
 
 # The id of the visible window named exactly $1, waiting for it to be mapped.
@@ -131,20 +213,53 @@ client_of() {
                              /^  Width:/ {w = $2} /^  Height:/ {h = $2} END {print x, y, w, h}'
 }
 
-# The whole window $1 with the frame its window manager drew: X Y WIDTH HEIGHT in pixels.
-frame_of() {
-    local x y w h l=0 r=0 t=0 b=0 extents
-    read -r x y w h < <(client_of "$1")
+# The frame its window manager drew around window $1: LEFT RIGHT TOP BOTTOM in pixels.
+extents_of() {
+    local extents
     extents=$(xprop -id "$1" -notype _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p' | tr -d ',')
-    [ -n "$extents" ] && read -r l r t b <<<"$extents"
+    if [ -n "$extents" ]; then
+        echo "$extents"
+    else
+        # A manager that says nothing: the frame is the outermost window below the root.
+        xwininfo -id "$1" -frame | awk '/Absolute upper-left X:/ {x = $NF} /Absolute upper-left Y:/ {y = $NF}
+                                        /^  Width:/ {w = $2} /^  Height:/ {h = $2} END {print x, y, w, h}' |
+            { read -r fx fy fw fh; read -r cx cy cw ch < <(client_of "$1"); echo $((cx - fx)) $((fx + fw - cx - cw)) $((cy - fy)) $((fy + fh - cy - ch)); }
+    fi
+}
+
+# The whole window $1 with its frame: X Y WIDTH HEIGHT in pixels.
+frame_of() {
+    local x y w h l r t b
+    read -r x y w h < <(client_of "$1")
+    read -r l r t b < <(extents_of "$1")
     echo $((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))
 }
+
+# Where a frame X W that should start at $3 stands along one axis of the available area from $4,
+# $5 long: moved in by the least distance.
+clamp() {
+    local want=$1 size=$2 from=$3 length=$4
+    local most=$((from + length - size))
+    [ "$want" -gt "$most" ] && want=$most
+    [ "$want" -lt "$from" ] && want=$from
+    echo "$want"
+}
+
+# Whether pixel $1 is $2, give or take the pixel a scaled frame may be rounded by.
+near() {
+    local d=$(($1 - $2)) slack
+    slack=$(awk -v s="$scale" 'BEGIN { printf "%d\n", (s == int(s)) ? s - 1 : int(s) }')
+    [ "${d#-}" -le "$slack" ]
+}
+
+# Twips of the client area to pixels of the screen.
+pixels() { awk -v t="$1" -v s="$scale" 'BEGIN { printf "%d\n", t / 15 * s }'; }
 
 # Clicks the centre of a rect given in twips within the client area of window $1.
 click_rect() {
     local window=$1 left=$2 top=$3 width=$4 height=$5 X Y W H
     read -r X Y W H < <(client_of "$window")
-    local x=$((X + (2 * left + width) / 30)) y=$((Y + (2 * top + height) / 30))
+    local x=$((X + $(pixels $((2 * left + width))) / 2)) y=$((Y + $(pixels $((2 * top + height))) / 2))
     echo "session: click at $x,$y in window $window at $X,$Y"
     xdotool mousemove --sync "$x" "$y"
     xdotool click 1
@@ -159,18 +274,16 @@ wait_gone() {
     fail "window '$1' is still visible"
 }
 
-# Fails unless frame $2..$5 of the window called $1 lies wholly on the screen.
-on_screen() {
-    local name=$1 x=$2 y=$3 w=$4 h=$5
-    [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le "$screen_w" ] && [ $((y + h)) -le "$screen_h" ] ||
-        fail "the $name window's frame $x,$y ${w}x$h is not wholly on the ${screen_w}x$screen_h screen"
+# Whether frame $1..$4 lies wholly in the available area.
+inside() {
+    [ "$1" -ge "$ax" ] && [ "$2" -ge "$ay" ] && [ $(($1 + $3)) -le $((ax + aw)) ] && [ $(($2 + $4)) -le $((ay + ah)) ]
 }
 
 # Fails if two frames X Y W H X Y W H overlap.
 apart() {
-    local ax=$1 ay=$2 aw=$3 ah=$4 bx=$5 by=$6 bw=$7 bh=$8
-    if [ "$ax" -lt $((bx + bw)) ] && [ "$bx" -lt $((ax + aw)) ] && [ "$ay" -lt $((by + bh)) ] && [ "$by" -lt $((ay + ah)) ]; then
-        fail "the food window's frame $ax,$ay ${aw}x$ah covers the main window's $bx,$by ${bw}x$bh"
+    local fx=$1 fy=$2 fw=$3 fh=$4 bx=$5 by=$6 bw=$7 bh=$8
+    if [ "$fx" -lt $((bx + bw)) ] && [ "$bx" -lt $((fx + fw)) ] && [ "$fy" -lt $((by + bh)) ] && [ "$by" -lt $((fy + fh)) ]; then
+        fail "the food window's frame $fx,$fy ${fw}x$fh covers the main window's $bx,$by ${bw}x$bh"
     fi
 }
 
@@ -179,55 +292,84 @@ placed_by_program() {
     xprop -id "$1" -notype WM_NORMAL_HINTS | grep -q 'specified location'
 }
 
+# Waits until "$@" holds, a command that reads the frame in fx fy fw fh of window $window;
+# false if it never does.
+frame_settles() {
+    for _ in $(seq $((WAIT_S * 10))); do
+        read -r fx fy fw fh < <(frame_of "$window")
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
 main=$(window_named Mimzel) || true
 [ -n "$main" ] || fail "no window 'Mimzel' appeared; program said: $(cat "$work/program.log")"
-# Mapped is not yet drawn: give the program a moment to take its first events.
-sleep 0.5
 kill -0 "$program_pid" 2>/dev/null || fail "the program ended before any click: $(cat "$work/program.log")"
 
-read -r mx my mw mh < <(frame_of "$main")
-echo "session: the main window's frame is $mx,$my ${mw}x$mh"
-on_screen main "$mx" "$my" "$mw" "$mh"
-if [ -n "$main_unmoved" ] && placed_by_program "$main"; then
+# ---- the main window ----
+window=$main
+if [ "$main_place" = unmoved ]; then
+    main_stands() { inside "$fx" "$fy" "$fw" "$fh"; }
+else
+    read -r _ left top <<<"$main_place"
+    main_stands() {
+        local l r t b
+        read -r l r t b < <(extents_of "$main")
+        near "$fx" "$(clamp $(($(pixels "$left") - l)) "$fw" "$ax" "$aw")" &&
+            near "$fy" "$(clamp $(($(pixels "$top") - t)) "$fh" "$ay" "$ah")"
+    }
+fi
+settled=yes
+frame_settles main_stands || settled=
+mx=$fx my=$fy mw=$fw mh=$fh
+read -r cx cy _ _ < <(client_of "$main")
+echo "session: the main window's frame is $mx,$my ${mw}x$mh, its client area at $cx,$cy"
+[ -n "$settled" ] || fail "the main window does not stand where its layout puts it ($main_place)"
+inside "$mx" "$my" "$mw" "$mh" || fail "the main window's frame is not wholly in the available area"
+if [ "$main_place" = unmoved ] && placed_by_program "$main"; then
     fail "the main window was placed by the program, not by the window system"
 fi
-if [ -n "$main_at" ]; then
-    read -r left top <<<"$main_at"
-    read -r cx cy _ _ < <(client_of "$main")
-    [ "$cx" -eq $((left / 15)) ] && [ "$cy" -eq $((top / 15)) ] ||
-        fail "the main window's client area is at $cx,$cy, not $((left / 15)),$((top / 15))"
-fi
+sleep 0.3 # mapped is not yet drawn: the program takes its first events
+
+# Under mutter the controls are reached by keys: $1 presses of Tab in the window with the
+# keyboard, then Space.
+press_tabs() {
+    local i
+    for ((i = 0; i < $1; i++)); do
+        xdotool key Tab
+    done
+}
 
 if [ "$mode" = food ]; then
     click_rect "$main" "${food_button[@]}"
     food=$(window_named Food) || true
     [ -n "$food" ] || fail "no window 'Food' appeared"
-    sleep 0.5
-    if [ -n "$food_at" ]; then
-        # A window manager frames the new window first; the program then moves it.
-        placed=
-        for _ in $(seq $((WAIT_S * 10))); do
-            read -r fx fy fw fh < <(frame_of "$food")
-            case "$food_at" in
-            beside) [ "$fx" -eq $((mx + mw)) ] && placed=yes ;;
-            below) [ "$fy" -eq $((my + mh)) ] && placed=yes ;;
-            unmoved) placed_by_program "$food" || placed=yes ;;
-            esac
-            [ -n "$placed" ] && break
-            sleep 0.1
-        done
-        echo "session: the food window's frame is $fx,$fy ${fw}x$fh"
-        [ -n "$placed" ] || fail "the food window does not stand $food_at as asked"
-        on_screen food "$fx" "$fy" "$fw" "$fh"
-        if [ "$food_at" != unmoved ] || [ -n "$wm" ]; then
-            apart "$fx" "$fy" "$fw" "$fh" "$mx" "$my" "$mw" "$mh"
-        fi
+    window=$food
+    case "$food_place" in
+    beside) food_stands() { near "$fx" "$(clamp $((mx + mw)) "$fw" "$ax" "$aw")"; } ;;
+    below) food_stands() { near "$fy" "$(clamp $((my + mh)) "$fh" "$ay" "$ah")"; } ;;
+    unmoved) food_stands() { ! placed_by_program "$food"; } ;;
+    *) fail "no food place $food_place" ;;
+    esac
+    # A window manager frames and places the new window first; the program then moves it.
+    settled=yes
+    frame_settles food_stands || settled=
+    echo "session: the food window's frame is $fx,$fy ${fw}x$fh"
+    [ -n "$settled" ] || fail "the food window does not stand $food_place as asked"
+    inside "$fx" "$fy" "$fw" "$fh" || fail "the food window's frame is not wholly in the available area"
+    # A window the game leaves unmoved stands where the window manager's policy puts it: xfwm4
+    # centres new windows on the screen, over whatever is there.
+    if [ "$food_place" = unmoved ] && [ "$wm" = xfwm4 ]; then
+        echo "session: xfwm4 centres new windows: the unmoved food window may cover the main window"
+    elif [ "$scale" = 1 ] && { [ "$food_place" != unmoved ] || [ -n "$wm" ]; }; then
+        apart "$fx" "$fy" "$fw" "$fh" "$mx" "$my" "$mw" "$mh"
     fi
-    if [ -n "$tabs" ]; then
+    sleep 0.3
+    if [ -n "$by_keys" ]; then
         # The keys go to the window that has the keyboard: the new one, under a window manager.
-        for _ in $(seq "$tabs"); do
-            xdotool key Tab
-        done
+        first=$(awk '$1 == "food" && $7 >= 0 { print $7 }' "$work/layouts" | sort -n | head -n1)
+        press_tabs $(($(tab_of food "$by_keys") - first))
         xdotool key Return
     else
         click_rect "$food" "${food_picture[@]}"

@@ -1,0 +1,143 @@
+// Waiting for an X11 window manager to frame and place a new window, through the xcb connection
+// Qt already holds.
+#include "X11Placement.h"
+
+#include <QGuiApplication>
+#include <QWindow>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace tk::detail {
+
+namespace {
+
+// A window manager answers within a few milliseconds of each request; one that has gone quiet this
+// long after the mapping has done its placing.
+constexpr int kQuietMs = 200;
+// A manager that never says it framed the window is taken to have placed it by then.
+constexpr int kDeadlineMs = 2000;
+
+xcb_connection_t* connection() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return nullptr;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_window_t rootOf(xcb_connection_t* c) { return xcb_setup_roots_iterator(xcb_get_setup(c)).data->root; }
+
+xcb_atom_t atom(xcb_connection_t* c, const char* name) {
+    xcb_intern_atom_reply_t* reply =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(strlen(name)), name), nullptr);
+    const xcb_atom_t a = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    std::free(reply);
+    return a;
+}
+
+bool hasProperty(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property) {
+    xcb_get_property_reply_t* reply =
+        xcb_get_property_reply(c, xcb_get_property(c, 0, window, property, XCB_ATOM_ANY, 0, 4), nullptr);
+    const bool has = reply && reply->type != XCB_ATOM_NONE;
+    std::free(reply);
+    return has;
+}
+
+} // namespace
+
+bool framedLater() {
+    xcb_connection_t* c = connection();
+    if (!c)
+        return false;
+    // A window manager is whoever redirects the root window's children to itself.
+    xcb_get_window_attributes_reply_t* reply =
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, rootOf(c)), nullptr);
+    const bool managed = reply && (reply->all_event_masks & XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT);
+    std::free(reply);
+    return managed;
+}
+
+AfterFraming::AfterFraming(QWindow* window, std::function<void()> handler)
+    : window_(window), handler_(std::move(handler)) {
+    xcb_connection_t* c = connection();
+    id_ = static_cast<std::uint32_t>(window->winId());
+    extentsAtom_ = atom(c, "_NET_FRAME_EXTENTS");
+    // Asking the frame's size before mapping lets a manager that answers say it early.
+    xcb_client_message_event_t ask{};
+    ask.response_type = XCB_CLIENT_MESSAGE;
+    ask.format = 32;
+    ask.window = id_;
+    ask.type = atom(c, "_NET_REQUEST_FRAME_EXTENTS");
+    xcb_send_event(c, 0, rootOf(c), XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&ask));
+    xcb_flush(c);
+
+    quiet_.setSingleShot(true);
+    quiet_.setInterval(kQuietMs);
+    QObject::connect(&quiet_, &QTimer::timeout, this, [this] { settled(); });
+    deadline_.setSingleShot(true);
+    QObject::connect(&deadline_, &QTimer::timeout, this, [this] { finish(); });
+    deadline_.start(kDeadlineMs);
+    qGuiApp->installNativeEventFilter(this);
+}
+
+AfterFraming::~AfterFraming() {
+    if (qGuiApp)
+        qGuiApp->removeNativeEventFilter(this);
+}
+
+bool AfterFraming::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
+    if (!handler_ || eventType != "xcb_generic_event_t")
+        return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    bool moved = false;
+    switch (event->response_type & 0x7f) {
+    case XCB_MAP_NOTIFY:
+        if (reinterpret_cast<const xcb_map_notify_event_t*>(event)->window == id_)
+            mapped_ = moved = true;
+        break;
+    case XCB_REPARENT_NOTIFY:
+        if (reinterpret_cast<const xcb_reparent_notify_event_t*>(event)->window == id_)
+            framed_ = moved = true;
+        break;
+    case XCB_CONFIGURE_NOTIFY:
+        moved = reinterpret_cast<const xcb_configure_notify_event_t*>(event)->window == id_;
+        break;
+    case XCB_PROPERTY_NOTIFY: {
+        const auto* property = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+        if (property->window == id_ && property->atom == extentsAtom_)
+            framed_ = moved = true;
+        break;
+    }
+    default: break;
+    }
+    // Qt handles the event after this filter, so the window's own frame is read once quiet.
+    if (moved && mapped_)
+        quiet_.start();
+    return false;
+}
+
+void AfterFraming::settled() {
+    if (!framed_) {
+        // The frame's size may have been set before mapping, in answer to the request.
+        xcb_connection_t* c = connection();
+        framed_ = c && hasProperty(c, id_, extentsAtom_);
+    }
+    if (framed_)
+        finish();
+}
+
+void AfterFraming::finish() {
+    quiet_.stop();
+    deadline_.stop();
+    qGuiApp->removeNativeEventFilter(this);
+    if (!handler_ || !window_)
+        return;
+    const std::function<void()> handler = std::move(handler_);
+    handler_ = nullptr;
+    handler();
+}
+
+} // namespace tk::detail
