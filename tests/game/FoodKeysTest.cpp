@@ -129,6 +129,33 @@ private slots:
         QCOMPARE(qs(f.window().focusedControl()), QString("B_med"));
     }
 
+    // While the game has disabled the buttons no control holds the focus, so the arrows steer the
+    // pet; when the game ends the button that had the focus takes it back.
+    void focusComesBackAfterTheGame_data() {
+        QTest::addColumn<bool>("byKeys");
+        QTest::newRow("started with a click") << false;
+        QTest::newRow("started with Space") << true;
+    }
+    void focusComesBackAfterTheGame() {
+        QFETCH(bool, byKeys);
+        Fixture f{"Mimzel10"};
+        f.start();
+        f.advance(4500);
+        if (byKeys) {
+            f.window().button("B_play").setFocus();
+            f.press(Qt::Key_Space);
+        } else {
+            f.click("B_play");
+        }
+        QCOMPARE(qs(f.game().State), QString("P"));
+        QCOMPARE(qs(f.window().focusedControl()), QString());
+        f.press(Qt::Key_Right);
+        QCOMPARE(f.game().Step, 100);
+        f.advance(20000);
+        QVERIFY(f.window().button("B_play").enabled());
+        QCOMPARE(qs(f.window().focusedControl()), QString("B_play"));
+    }
+
     // Space or Return on a focused picture of the main window is its click: a dead pet comes
     // back, a lives icon hatches the pet again.
     void mainWindowPicturesByKeys_data() {
