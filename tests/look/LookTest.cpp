@@ -3,12 +3,8 @@
 // same windows. Run as it stands on the default theme; look.sh runs it again under a dark GTK
 // theme, with MIMZEL_LOOK_OUT naming a folder for what it saw, and compares the two.
 #include <QApplication>
-#include <QDir>
 #include <QFile>
-#include <QLabel>
 #include <QMap>
-#include <QPushButton>
-#include <QStyleOptionButton>
 #include <QTest>
 #include <QTextStream>
 
@@ -31,28 +27,6 @@ double contrast(QRgb a, QRgb b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-QList<QWidget*> captionedControls(QWidget* window) {
-    QList<QWidget*> controls;
-    for (QPushButton* b : window->findChildren<QPushButton*>())
-        if (!b->text().isEmpty())
-            controls << b;
-    for (QLabel* l : window->findChildren<QLabel*>())
-        if (!l->text().isEmpty())
-            controls << l;
-    return controls;
-}
-
-// Where the words are drawn: inside a button's frame, or the whole label.
-QRect wordsOf(QWidget* control) {
-    if (auto* b = qobject_cast<QPushButton*>(control)) {
-        QStyleOptionButton option;
-        option.initFrom(b);
-        option.text = b->text();
-        return b->style()->subElementRect(QStyle::SE_PushButtonContents, &option, b);
-    }
-    return control->rect();
-}
-
 struct Seen {
     QRgb background;
     QRgb text;
@@ -64,7 +38,8 @@ Seen seenOf(QWidget* control) {
     QWidget* top = control->window();
     const QImage shown = top->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const qreal ratio = shown.devicePixelRatio();
-    const QRect words(control->mapTo(top, wordsOf(control).topLeft()), wordsOf(control).size());
+    const QRect room = testing::roomOf(control);
+    const QRect words(control->mapTo(top, room.topLeft()), room.size());
     const QRect pixels(QPoint(std::lround(words.left() * ratio), std::lround(words.top() * ratio)),
                        QSize(std::lround(words.width() * ratio), std::lround(words.height() * ratio)));
     QMap<QRgb, int> counts;
@@ -105,7 +80,7 @@ private slots:
                      "the dark theme did not load: the desktop's colours are light");
     }
 
-    void captionsRead_data() { testing::everyEditionsControls(captionedControls); }
+    void captionsRead_data() { testing::everyEditionsControls(testing::captionedControls); }
     void captionsRead() {
         QFETCH(QString, edition);
         QFETCH(QString, window);
@@ -123,11 +98,7 @@ private slots:
     }
 
     // Every window of every edition as it first shows, for look.sh to compare between themes.
-    void windowsAsShown_data() {
-        QTest::addColumn<QString>("edition");
-        for (const QString& edition : testing::editions())
-            QTest::newRow(qPrintable(edition)) << edition;
-    }
+    void windowsAsShown_data() { testing::everyEdition(); }
     void windowsAsShown() {
         QFETCH(QString, edition);
         testing::Fixture f{edition.toStdString()};

@@ -118,11 +118,7 @@ private slots:
         QCOMPARE(s->toolTip(), tooltip);
     }
 
-    void windowsAreWindows_data() {
-        QTest::addColumn<QString>("edition");
-        for (const QString& edition : testing::editions())
-            QTest::newRow(qPrintable(edition)) << edition;
-    }
+    void windowsAreWindows_data() { testing::everyEdition(); }
     void windowsAreWindows() {
         QFETCH(QString, edition);
         testing::Fixture f{edition.toStdString()};
