@@ -13,8 +13,9 @@
 #include <string>
 
 #include "bench/Children.h"
-#include "editions/Mimzel10/Mimzel10.h"
+#include "editions/Editions.h"
 #include "game/Form1.h"
+#include "support/Game.h"
 #include "toolkit/QtHost.h"
 #include "toolkit/Timer.h"
 
@@ -27,9 +28,10 @@ public:
 };
 
 // Mimzel10 made as its program makes it, on the benchmark's host; nullptr where that failed.
-inline game::Form1* makeMimzel10(BenchHost& host, std::unique_ptr<tk::Program>& program) {
+inline std::unique_ptr<testing::Game> makeMimzel10(BenchHost& host, std::unique_ptr<tk::Program>& program) {
     host.handle([&] { program = editions::makeMimzel10(host); });
-    return dynamic_cast<game::Form1*>(program.get());
+    auto* form = dynamic_cast<game::Form1*>(program.get());
+    return form ? std::make_unique<testing::Game>(*form) : nullptr;
 }
 
 // Puts a timestamp in front of a timer's own handler, with a look before and after it.

@@ -18,8 +18,9 @@
 #include <vector>
 
 #include "bench/ChildSide.h"
-#include "editions/Mimzel10/Mimzel10.h"
+#include "editions/Editions.h"
 #include "game/Form1.h"
+#include "support/Game.h"
 #include "toolkit/TestHost.h"
 
 namespace {
@@ -34,9 +35,10 @@ void paint() { QCoreApplication::processEvents(); }
 struct WalkingGame {
     WalkingGame() : host(kDistDir + "/Mimzel10") {
         host.handle([&] { program = editions::makeMimzel10(host); });
-        form = dynamic_cast<game::Form1*>(program.get());
-        if (!form)
+        auto* form1 = dynamic_cast<game::Form1*>(program.get());
+        if (!form1)
             throw std::runtime_error("Mimzel10 has no game main window");
+        form = std::make_unique<testing::Game>(*form1);
         host.handle([&] { program->start(); });
         form->State = "G";
         paint();
@@ -50,7 +52,7 @@ struct WalkingGame {
 
     tk::TestHost host;
     std::unique_ptr<tk::Program> program;
-    game::Form1* form = nullptr;
+    std::unique_ptr<testing::Game> form;
 };
 
 using bench::BareImage;

@@ -1,5 +1,6 @@
 // Death, and the click on the pet that brings it back (also after a knock-out in the game).
 #include "game/Form1.h"
+#include "game/Rhythms.h"
 
 namespace game {
 
@@ -11,7 +12,7 @@ void Form1::Image1_Click() {
     show(*Image1, "d2.bmp");
     State = "G";
     Timer1->setEnabled(true);
-    Timer1->setIntervalMs(200);
+    Timer1->setIntervalMs(kWalkingMs);
 }
 
 } // namespace game

@@ -1,6 +1,8 @@
 // Eating: the chosen food empties beside the pet, one frame a second, then the pet walks on.
 #include "game/Form1.h"
+#include "game/Rhythms.h"
 
+#include <optional>
 #include <string_view>
 
 namespace game {
@@ -35,32 +37,43 @@ constexpr MealFrame kMeal[] = {
 } // namespace
 
 void Form1::B_food_Click() {
-    Timer1->setIntervalMs(1000);
-    if (!form2_)
-        form2_ = std::make_unique<Form2>(host_, shared, *form1_, rules_);
+    Timer1->setIntervalMs(kEatingMs);
+    if (!form2_) {
+        GameState& state = *this;
+        form2_ = std::make_unique<Form2>(host_, state, *form1_, rules_);
+    }
     form2_->show();
 }
 
 void Form1::Eat() {
-    Timer1->setIntervalMs(1000);
     Frame = Frame + 1;
-    // The food's right edge meets the pet's left edge, by the width the food had until now.
-    Im_food->setLeft(Image1->left() - Im_food->width());
-    if (rules_.eatShowsFoodEveryTick)
-        Im_food->setVisible(true);
-
     const Food* food = nullptr;
     for (const Food& f : kFoods)
         if (f.kind == FoodKind)
             food = &f;
+
+    // The frame's pictures are read before anything moves, so a picture that cannot be read ends
+    // the game with the window as the last tick left it.
+    const MealFrame* row = food && Frame >= 1 && Frame <= 7 ? &kMeal[Frame - 1] : nullptr;
+    std::optional<tk::Picture> foodPicture, petPicture;
+    if (row) {
+        if (row->foodStep != 0)
+            foodPicture = picture(food->pictures + std::to_string(row->foodStep) + ".bmp");
+        petPicture = picture(food->drink ? row->drink : row->eat);
+    }
+
+    Timer1->setIntervalMs(kEatingMs);
+    // The food's right edge meets the pet's left edge, by the width the food had until now.
+    Im_food->setLeft(Image1->left() - Im_food->width());
+    if (rules_.eatShowsFoodEveryTick)
+        Im_food->setVisible(true);
     if (!food)
         return;
 
-    if (Frame >= 1 && Frame <= 7) {
-        const MealFrame& row = kMeal[Frame - 1];
-        if (row.foodStep != 0)
-            show(*Im_food, food->pictures + std::to_string(row.foodStep) + ".bmp");
-        show(*Image1, food->drink ? row.drink : row.eat);
+    if (row) {
+        if (foodPicture)
+            Im_food->setPicture(*foodPicture);
+        Image1->setPicture(*petPicture);
         if (Frame == 1)
             Im_food->setVisible(true);
     } else if (Frame == food->lastFrame) {

@@ -24,7 +24,7 @@ tk::WindowLayout foodWindowLayout() {
     };
 }
 
-Form2::Form2(tk::Host& host, Shared& shared, const tk::Window& form1, const Rules& rules)
+Form2::Form2(tk::Host& host, GameState& shared, const tk::Window& form1, const Rules& rules)
     : shared_(shared), form1_(form1), rules_(rules), window_(host, foodWindowLayout()) {
     if (rules_.foodWindow != FoodWindowPlace::Never)
         window_.onLoad = [this] { Form_Load(); };

@@ -5,14 +5,14 @@
 #include <memory>
 
 #include "game/Rules.h"
-#include "game/Shared.h"
+#include "game/State.h"
 #include "toolkit/Window.h"
 
 namespace game {
 
 class Form2 {
 public:
-    Form2(tk::Host& host, Shared& shared, const tk::Window& form1, const Rules& rules);
+    Form2(tk::Host& host, GameState& shared, const tk::Window& form1, const Rules& rules);
 
     void show();
     tk::Window& window() { return window_; }
@@ -23,7 +23,7 @@ public:
     void choose(const char* foodKind, int satiety);
 
 private:
-    Shared& shared_;
+    GameState& shared_;
     const tk::Window& form1_;
     const Rules& rules_;
     tk::Window window_;

@@ -1,10 +1,11 @@
 // Medicine: five pictures of a spoonful, then the pet walks again.
 #include "game/Form1.h"
+#include "game/Rhythms.h"
 
 namespace game {
 
 void Form1::B_med_Click() {
-    Timer1->setIntervalMs(700);
+    Timer1->setIntervalMs(kMedicineMs);
     State = "M";
 }
 

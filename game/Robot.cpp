@@ -24,6 +24,11 @@ void Form1::Timer2_Timer() {
         if (rightEdge >= Image1->left())
             RobotStep = -RobotSpeed;
     }
+    RobotFrame = RobotFrame + 1;
+    if (RobotFrame >= 3)
+        RobotFrame = 1;
+    // The step's picture first: one that cannot be read leaves the robot where it stood.
+    const tk::Picture next = robotFrame();
     // Out of the window: it stops, but this tick still takes its step.
     if (Im_robot->left() < -500) {
         Timer2->setEnabled(false);
@@ -31,20 +36,16 @@ void Form1::Timer2_Timer() {
             Im_robot->setLeft(*rules_.robotParksAt);
     }
     Im_robot->setLeft(Im_robot->left() + static_cast<float>(RobotStep));
-    RobotFrame = RobotFrame + 1;
-    if (RobotFrame >= 3)
-        RobotFrame = 1;
-    showRobotFrame();
+    Im_robot->setPicture(next);
 }
 
-void Form1::showRobotFrame() {
+tk::Picture Form1::robotFrame() const {
     const bool left = RobotStep < 0;
     if (rules_.robotPictures == RobotPictures::LoadedAtStart) {
         const int item = (left ? 1 : 3) + (RobotFrame == 2 ? 1 : 0);
-        Im_robot->setPicture(RobotPics[static_cast<std::size_t>(item - 1)]);
-    } else {
-        show(*Im_robot, std::string(left ? "FL" : "FR") + (RobotFrame == 2 ? "2" : "1") + ".bmp");
+        return RobotPics[static_cast<std::size_t>(item - 1)];
     }
+    return picture(std::string(left ? "FL" : "FR") + (RobotFrame == 2 ? "2" : "1") + ".bmp");
 }
 
 } // namespace game

@@ -1,12 +1,13 @@
 // Sleeping under the moon; each sleep tick gives back a little vigour.
 #include "game/Form1.h"
+#include "game/Rhythms.h"
 
 namespace game {
 
 void Form1::B_Sleep_Click() {
     if (Im_sun)
         showSky("moon02.ico");
-    Timer1->setIntervalMs(1000);
+    Timer1->setIntervalMs(kSleepingMs);
     State = "S";
 }
 

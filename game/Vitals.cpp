@@ -1,5 +1,6 @@
 // The vitals clock: once a second the pet grows a little tired and a little hungry.
 #include "game/Form1.h"
+#include "game/Rhythms.h"
 
 #include <limits>
 
@@ -25,7 +26,7 @@ void Form1::Timer5_Timer() {
     // Exhaustion: the pet falls asleep where it stands, quickly breathing.
     if (Vigor <= 0) {
         Vigor = 0;
-        Timer1->setIntervalMs(500);
+        Timer1->setIntervalMs(kExhaustedMs);
         State = "S";
     }
     // Rested: 100 is not enough, it has to have slept past it.

@@ -1,5 +1,6 @@
 // Walking between the fir trees, the "Ходить" button and the arrow keys.
 #include "game/Form1.h"
+#include "game/Rhythms.h"
 
 #include "toolkit/Window.h"
 
@@ -17,11 +18,11 @@ void Form1::Go() {
     WalkFrame = WalkFrame + 1;
     if (WalkFrame >= 3)
         WalkFrame = 1;
+    // The step's picture is read before the pet moves: one that cannot be read leaves it standing.
+    const tk::Picture next =
+        Step < 0 ? picture(WalkFrame == 1 ? "L1.bmp" : "L2.bmp") : picture(WalkFrame == 1 ? "R1.bmp" : "R2.bmp");
     Image1->setLeft(Image1->left() + static_cast<float>(Step));
-    if (Step < 0)
-        show(*Image1, WalkFrame == 1 ? "L1.bmp" : "L2.bmp");
-    else
-        show(*Image1, WalkFrame == 1 ? "R1.bmp" : "R2.bmp");
+    Image1->setPicture(next);
 }
 
 void Form1::B_Go_Click() {
@@ -31,7 +32,7 @@ void Form1::B_Go_Click() {
         Timer2->setEnabled(false);
     if (Timer3)
         Timer3->setEnabled(false);
-    Timer1->setIntervalMs(200);
+    Timer1->setIntervalMs(kWalkingMs);
     resetFallingObjects();
     State = "G";
 }
@@ -40,7 +41,7 @@ void Form1::walkAgain() {
     if (Im_sun)
         showSky("sun.ico");
     State = "G";
-    Timer1->setIntervalMs(200);
+    Timer1->setIntervalMs(kWalkingMs);
 }
 
 void Form1::Form_KeyDown(int KeyCode) {

@@ -1,11 +1,12 @@
 // Mimzel1: the egg hatches one picture a second and the pet stands; only "Выход".
-#include "editions/Mimzel1/Mimzel1.h"
+#include "editions/Editions.h"
 
 #include <cstdint>
 
-#include "game/Earlier.h"
+#include "game/EditionParts.h"
 #include "game/Form1.h"
 #include "game/Pictures.h"
+#include "game/Rhythms.h"
 #include "toolkit/Host.h"
 
 namespace editions {
@@ -17,7 +18,7 @@ tk::WindowLayout layout() {
     // clang-format off
     std::vector<ControlRow> rows = {
         button("Command1", "Выход", {5760, 2160, 1215, 495}).inFont({"Sans Serif", 12, false}),
-        timer("Timer1", 1000, On),
+        timer("Timer1", game::kHatchingMs, On),
     };
     // clang-format on
     for (ControlRow& row : game::firstScene())
@@ -62,6 +63,7 @@ private:
 
 std::unique_ptr<tk::Program> makeMimzel1(tk::Host& host) { return std::make_unique<Mimzel1>(host); }
 
+// For the tests, which declare these two in their own library.
 const tk::Window& mimzel1Window(const tk::Program& program) { return dynamic_cast<const Mimzel1&>(program).window(); }
 
 int mimzel1Ticks(const tk::Program& program) { return dynamic_cast<const Mimzel1&>(program).ticks(); }

@@ -1,12 +1,12 @@
-// Mimzel10 has every behaviour of game/ with its defaults: nothing to state here.
-#include "editions/Mimzel10/Mimzel10.h"
+// Mimzel10 is the full game: the full window with the default rules, nothing to state here.
+#include "editions/Editions.h"
 
-#include "game/Mimzel10.h"
+#include "game/FullWindow.h"
 
 namespace editions {
 
 std::unique_ptr<tk::Program> makeMimzel10(tk::Host& host) {
-    return std::make_unique<game::Form1>(host, game::mimzel10());
+    return std::make_unique<game::Form1>(host, game::fullGame("Mimzel10"));
 }
 
 } // namespace editions

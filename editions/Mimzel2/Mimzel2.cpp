@@ -1,9 +1,10 @@
 // Mimzel2: three captioned buttons that only set the state, a one-picture sleep shown afresh on
 // every tick, and death with no way back. The pet's place is empty until the egg's first picture.
-#include "editions/Mimzel2/Mimzel2.h"
+#include "editions/Editions.h"
 
-#include "game/Earlier.h"
+#include "game/EditionParts.h"
 #include "game/Form1.h"
+#include "game/Rhythms.h"
 
 namespace editions {
 
@@ -18,7 +19,7 @@ tk::WindowLayout layout() {
         button("Command1", "Выход", {5760, 2160, 1215, 495}).inFont(buttons),
         button("B_Sleep", "Спать", {1680, 2160, 1215, 495}).inFont(buttons),
         button("B_death", "Умереть", {240, 2160, 1215, 495}).inFont(buttons),
-        timer("Timer1", 200, On),
+        timer("Timer1", game::kWalkingMs, On),
         image("Im_food", {2880, 1080, 720, 720}).hidden().stretched().spoken("Еда"), // never used
     };
     // clang-format on
@@ -32,6 +33,7 @@ class Mimzel2 : public game::Form1 {
 public:
     using Form1::Form1;
 
+protected:
     // Asleep is one picture, loaded again at whatever rhythm the pet fell asleep in.
     void Sleep() override { show(*Image1, "s1.bmp"); }
 };

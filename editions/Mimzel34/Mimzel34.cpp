@@ -1,9 +1,10 @@
 // Mimzel34: four square picture buttons that each only set a state, one food (the pot) shown on
 // every eating tick, and a sleep that sets its own second-long rhythm on every tick.
-#include "editions/Mimzel34/Mimzel34.h"
+#include "editions/Editions.h"
 
-#include "game/Earlier.h"
+#include "game/EditionParts.h"
 #include "game/Form1.h"
+#include "game/Rhythms.h"
 
 namespace editions {
 
@@ -19,7 +20,7 @@ tk::WindowLayout layout() {
         pictureButton("B_Go", "btn_stand.bmp", {1680, 2520, 615, 615}).inFont(buttons).spoken("Ходить"),
         pictureButton("B_Sleep", "btn_sleep.bmp", {960, 2520, 615, 615}).inFont(buttons).spoken("Спать"),
         pictureButton("B_death", "btn_dead.bmp", {240, 2520, 615, 615}).inFont(buttons).spoken("Умереть"),
-        timer("Timer1", 200, On),
+        timer("Timer1", game::kWalkingMs, On),
         // Above the window: nothing ever moves or shows it.
         image("I4", {3480, -600, 480, 480}).pictured("clock.ico").spoken("Часы"),
         image("Im_food", {2760, 1560, 480, 480}).hidden().stretched().spoken("Еда"),
@@ -36,7 +37,7 @@ tk::WindowLayout layout() {
 std::unique_ptr<tk::Program> makeMimzel34(tk::Host& host) {
     game::Rules r = game::earlierRules("BGSDE");
     r.petClickRevives = true;
-    r.sleepIntervalMs = 1000;
+    r.sleepIntervalMs = game::kSleepingMs;
     r.buttonsOnlySetState = true;
     r.eatShowsFoodEveryTick = true;
     r.onlyFood = "K";

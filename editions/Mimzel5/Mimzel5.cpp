@@ -1,9 +1,10 @@
 // Mimzel5: hatching, walking, sleeping and eating in a small window placed by the window system;
 // a stretched pet, a food window that is never moved, and the food shown on every eating tick.
-#include "editions/Mimzel5/Mimzel5.h"
+#include "editions/Editions.h"
 
-#include "game/Earlier.h"
+#include "game/EditionParts.h"
 #include "game/Form1.h"
+#include "game/Rhythms.h"
 
 namespace editions {
 
@@ -17,7 +18,7 @@ tk::WindowLayout layout() {
         button("Command1", "Выход", {6000, 2280, 975, 375}),
         button("B_Sleep", "Спать", {1320, 2280, 975, 375}),
         button("B_food", "Кормить", {240, 2280, 975, 375}),
-        timer("Timer1", 200, On),
+        timer("Timer1", game::kWalkingMs, On),
         image("Im_food", {2880, 1080, 720, 720}).hidden().stretched().spoken("Еда"),
     };
     // clang-format on

@@ -1,10 +1,11 @@
 // Mimzel6: a smaller window; a stretched pet (so it turns on its fixed width of 1095 twips), a
 // stretched food and a stretched robot that starts every trip from -500 and stays where it
 // walked out, at -700, still showing its right edge.
-#include "editions/Mimzel6/Mimzel6.h"
+#include "editions/Editions.h"
 
-#include "game/Earlier.h"
+#include "game/EditionParts.h"
 #include "game/Form1.h"
+#include "game/Rhythms.h"
 
 namespace editions {
 
@@ -14,13 +15,13 @@ tk::WindowLayout layout() {
     using namespace tk;
     // clang-format off
     return game::editionWindow("Form1", 7260, 4605, {}, {
-        timer("Timer2", 150, Off),
+        timer("Timer2", game::kRobotStepMs, Off),
         button("B_robot", "Робот", {3360, 4080, 975, 375}),
         button("B_go", "Ходить", {2280, 4080, 975, 375}),
         button("Command1", "Выход", {6120, 4080, 975, 375}),
         button("B_Sleep", "Спать", {1200, 4080, 975, 375}),
         button("B_food", "Кормить", {120, 4080, 975, 375}),
-        timer("Timer1", 200, On),
+        timer("Timer1", game::kWalkingMs, On),
         image("Image3", {240, 2160, 1215, 1575}).stretched().pictured("fir.ico").spoken("Левая ёлка"),
         image("Im_robot", {1440, 2760, 960, 960}).hidden().stretched().pictured("robot.bmp").spoken("Робот"),
         image("Im_sun", {4320, 240, 480, 480}).pictured("sun.ico").spoken("Солнце или луна"),

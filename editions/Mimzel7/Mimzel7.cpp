@@ -1,8 +1,12 @@
 // Mimzel7's differences: its "Ходить" only hides the clock, which keeps falling (and can still
 // knock the pet out), and its "Играть" shows the clock again; no button is ever disabled.
-#include "editions/Mimzel7/Mimzel7.h"
+#include "editions/Editions.h"
 
-#include "game/Mimzel10.h"
+#include <filesystem>
+#include <system_error>
+
+#include "game/FullWindow.h"
+#include "toolkit/Host.h"
 
 namespace editions {
 
@@ -12,6 +16,7 @@ class Mimzel7 : public game::Form1 {
 public:
     using Form1::Form1;
 
+protected:
     void B_Go_Click() override {
         showSky("sun.ico");
         Timer1->setEnabled(true);
@@ -28,8 +33,7 @@ public:
 } // namespace
 
 std::unique_ptr<tk::Program> makeMimzel7WithIcons(tk::Host& host, std::string iconFolder) {
-    game::Edition e = game::mimzel10();
-    e.name = "Mimzel7";
+    game::Edition e = game::fullGame("Mimzel7");
     e.form1.without({"Slider1", "Slider2", "Label1", "Label2", "Timer5", "Timer4", "B_med", "ImageList1", "I5", "I6",
                      "Image4", "Image5", "Image6", "Shape1"});
     e.form1.clientWidth = 7485;
@@ -48,6 +52,14 @@ std::unique_ptr<tk::Program> makeMimzel7WithIcons(tk::Host& host, std::string ic
     return std::make_unique<Mimzel7>(host, std::move(e));
 }
 
-std::unique_ptr<tk::Program> makeMimzel7(tk::Host& host) { return makeMimzel7WithIcons(host, MIMZEL7_ICON_FOLDER); }
+// The sun and moon are read from icons/ beside the program, a link the build makes to the icon
+// folder (editions/Mimzel7/Mimzel7.cmake). The link is followed here, so a missing picture is named
+// where it really lies.
+std::unique_ptr<tk::Program> makeMimzel7(tk::Host& host) {
+    const std::filesystem::path link = std::filesystem::path(host.programFolder()) / "icons";
+    std::error_code failed;
+    const std::filesystem::path folder = std::filesystem::weakly_canonical(link, failed);
+    return makeMimzel7WithIcons(host, (failed ? link.lexically_normal() : folder).string());
+}
 
 } // namespace editions

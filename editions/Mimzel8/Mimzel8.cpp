@@ -1,15 +1,14 @@
 // Mimzel8: the robot's earlier pictures, read on every tick, and a robot that turns at the pet's
 // left edge with its right edge and never visits; a game of seven buttons with no time limit, in
 // which the clock and the padlock hit only with their lower 200 twips.
-#include "editions/Mimzel8/Mimzel8.h"
+#include "editions/Editions.h"
 
-#include "game/Mimzel10.h"
+#include "game/FullWindow.h"
 
 namespace editions {
 
 std::unique_ptr<tk::Program> makeMimzel8(tk::Host& host) {
-    game::Edition e = game::mimzel10();
-    e.name = "Mimzel8";
+    game::Edition e = game::fullGame("Mimzel8");
     e.form1.without({"Slider1", "Slider2", "Label1", "Label2", "Timer5", "Timer4", "B_med", "ImageList1"});
     e.form1.clientWidth = 7485;
     e.form1.clientHeight = 6990;

@@ -1,9 +1,9 @@
 // Mimzel9 has no vigour or satiety: no vitals clock, sliders or plea, a sleep that never ends by
 // itself, a food window below the main window whose choices change no number, and medicine that
 // also starts a stopped main tick.
-#include "editions/Mimzel9/Mimzel9.h"
+#include "editions/Editions.h"
 
-#include "game/Mimzel10.h"
+#include "game/FullWindow.h"
 
 namespace editions {
 
@@ -13,6 +13,7 @@ class Mimzel9 : public game::Form1 {
 public:
     using Form1::Form1;
 
+protected:
     // "Лечить" also starts a main tick that a falling object has stopped.
     void B_med_Click() override {
         Timer1->setEnabled(true);
@@ -23,8 +24,7 @@ public:
 } // namespace
 
 std::unique_ptr<tk::Program> makeMimzel9(tk::Host& host) {
-    game::Edition e = game::mimzel10();
-    e.name = "Mimzel9";
+    game::Edition e = game::fullGame("Mimzel9");
     e.form1.without({"Slider1", "Slider2", "Label1", "Label2", "Timer5"});
     e.rules.states = "BGESDPMF";
     e.rules.vitals = false;

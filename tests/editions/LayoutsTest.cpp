@@ -10,6 +10,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "game/Form2.h"
 #include "support/Checks.h"
@@ -25,21 +28,24 @@ QRect pixelsOf(const tk::Rect& r) { return {px(r.left), px(r.top), px(r.width), 
 
 QString where(const tk::WindowLayout& layout, const tk::ControlRow& row) { return qs(layout.name + "." + row.name); }
 
-// The buttons in the order the tab key visits them: by tab index where the table gives one, the
-// others after them, last row first.
-std::vector<std::string> expectedTabOrder(const tk::WindowLayout& layout) {
-    std::vector<const tk::ControlRow*> buttons;
-    for (auto row = layout.controls.rbegin(); row != layout.controls.rend(); ++row)
-        if (row->kind == tk::Kind::Button)
-            buttons.push_back(&*row);
-    std::stable_sort(buttons.begin(), buttons.end(), [](const tk::ControlRow* a, const tk::ControlRow* b) {
-        return (a->tabIndex < 0 ? 1 << 20 : a->tabIndex) < (b->tabIndex < 0 ? 1 << 20 : b->tabIndex);
-    });
-    std::vector<std::string> names;
-    for (const tk::ControlRow* b : buttons)
-        names.push_back(b->name);
-    return names;
-}
+// The buttons of each window in the order the tab key visits them, written out from the editions'
+// tables: by tab index where a table gives one, the others after them, last row first. The food
+// windows have no buttons.
+// clang-format off
+const std::map<std::string, std::vector<std::string>> kTabOrder = {
+    {"Mimzel10 Form1", {"B_death", "B_Sleep", "B_Go", "B_play", "B_robot", "B_food", "Command1", "B_med"}},
+    {"Mimzel9 Form1",  {"B_death", "B_Sleep", "B_Go", "B_play", "B_robot", "B_food", "Command1", "B_med"}},
+    {"Mimzel8 Form1",  {"B_death", "B_Sleep", "B_Go", "B_play", "B_robot", "B_food", "Command1"}},
+    {"Mimzel7 Form1",  {"B_death", "B_Sleep", "B_Go", "B_play", "B_robot", "B_food", "Command1"}},
+    {"Mimzel6 Form1",  {"B_food", "B_Sleep", "Command1", "B_go", "B_robot"}},
+    {"Mimzel5 Form1",  {"B_food", "B_Sleep", "Command1", "B_go"}},
+    {"Mimzel34 Form1", {"B_death", "B_Sleep", "B_Go", "B_eat", "Command1"}},
+    {"Mimzel2 Mimzel1", {"B_death", "B_Sleep", "Command1", "B_Go"}},
+    {"Mimzel1 Form1",  {"Command1"}},
+    {"Mimzel10 Form2", {}}, {"Mimzel9 Form2", {}}, {"Mimzel8 Form2", {}},
+    {"Mimzel7 Form2", {}},  {"Mimzel6 Form2", {}}, {"Mimzel5 Form2", {}},
+};
+// clang-format on
 
 void checkRow(const tk::Window& window, const tk::ControlRow& row) {
     const tk::WindowLayout& layout = window.layout();
@@ -111,7 +117,7 @@ void checkRow(const tk::Window& window, const tk::ControlRow& row) {
     }
 }
 
-void checkWindow(const tk::Window& window) {
+void checkWindow(const QString& edition, const tk::Window& window) {
     const tk::WindowLayout& layout = window.layout();
     const QString name = qs(layout.name);
     const QWidget* w = window.widget();
@@ -151,7 +157,9 @@ void checkWindow(const tk::Window& window) {
             }
 
     // The tab key walks the buttons in the table's order; the first holds the focus at start.
-    const std::vector<std::string> expected = expectedTabOrder(layout);
+    const auto written = kTabOrder.find(edition.toStdString() + " " + layout.name);
+    QVERIFY2(written != kTabOrder.end(), qPrintable("no tab order written for " + edition + " " + name));
+    const std::vector<std::string>& expected = written->second;
     if (expected.empty())
         return;
     QCOMPARE(qs(window.focusedControl()), qs(expected.front()));
@@ -183,7 +191,7 @@ private slots:
         QFETCH(QString, edition);
         Fixture f{edition.toStdString()};
         f.start();
-        checkWindow(f.mainWindow());
+        checkWindow(edition, f.mainWindow());
     }
 
     // The food window of every edition that has "Кормить", at its first showing.
@@ -200,7 +208,7 @@ private slots:
         Fixture f{edition.toStdString()};
         f.start();
         f.click("B_food");
-        checkWindow(f.game().foodWindow()->window());
+        checkWindow(edition, f.game().foodWindow()->window());
     }
 };
 

@@ -2,8 +2,8 @@
 // long as the program runs, its tick count held at 4; "Выход" ends it.
 #include <QTest>
 
-#include "editions/Mimzel1/Mimzel1.h"
 #include "support/Fixture.h"
+#include "support/Mimzel1.h"
 
 using testing::Fixture;
 

@@ -6,8 +6,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "editions/Mimzel7/Mimzel7.h"
 #include "support/Fixture.h"
+#include "support/Mimzel7.h"
 
 using testing::Fixture;
 

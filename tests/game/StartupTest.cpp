@@ -8,8 +8,8 @@
 
 #include <algorithm>
 
-#include "game/Earlier.h"
-#include "game/Mimzel10.h"
+#include "game/EditionParts.h"
+#include "game/FullWindow.h"
 #include "support/Checks.h"
 #include "support/Fixture.h"
 #include "support/Scenes.h"
@@ -164,8 +164,7 @@ private slots:
         QFETCH(QStringList, without);
         QFETCH(bool, oldestButtons);
         QFETCH(QString, message);
-        game::Edition made = game::mimzel10();
-        made.name = "Made-up";
+        game::Edition made = game::fullGame("Made-up");
         for (const QString& name : without)
             made.form1.controls.erase(std::find_if(made.form1.controls.begin(), made.form1.controls.end(),
                                                    [&](const tk::ControlRow& c) { return qs(c.name) == name; }));

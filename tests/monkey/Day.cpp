@@ -14,9 +14,9 @@
 
 #include <unistd.h>
 
-#include "editions/Mimzel1/Mimzel1.h"
 #include "game/Form1.h"
 #include "support/Fixture.h"
+#include "support/Mimzel1.h"
 #include "toolkit/Window.h"
 
 namespace {
@@ -65,7 +65,7 @@ class DayTest : public QObject {
     }
 
     // The counters of the pet against their widths and ranges; empty while all hold.
-    static std::string outOfRange(const game::Form1& g, const game::Rules& rules) {
+    static std::string outOfRange(const testing::Game& g, const game::Rules& rules) {
         if (g.PleaFrame < 0 || g.PleaFrame > 20)
             return "PleaFrame " + std::to_string(g.PleaFrame);
         if (rules.vitals && (g.Vigor < 0 || g.Vigor > 200))
@@ -93,7 +93,7 @@ private slots:
         QFETCH(QString, edition);
         testing::Fixture f(edition.toStdString());
         f.start();
-        game::Form1* g = edition == "Mimzel1" ? nullptr : &f.game();
+        testing::Game* g = edition == "Mimzel1" ? nullptr : &f.game();
         long long afterHour1 = 0;
         std::size_t round = 0;
         long long roundEndsMs = 0;

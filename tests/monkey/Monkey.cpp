@@ -20,10 +20,10 @@
 #include <string>
 #include <vector>
 
-#include "editions/Mimzel1/Mimzel1.h"
 #include "game/Form1.h"
 #include "support/Checks.h"
 #include "support/Fixture.h"
+#include "support/Mimzel1.h"
 #include "toolkit/Window.h"
 
 namespace {
@@ -303,7 +303,7 @@ private:
                 return fail(name + (timer->enabled() ? " is enabled but never fires" : " fires while disabled"));
         if (!game_)
             return checkMimzel1();
-        const game::Form1& g = *game_;
+        const testing::Game& g = *game_;
         if (g.State.size() != 1 || std::string(facts_.states).find(g.State[0]) == std::string::npos)
             return fail("State \"" + g.State + "\" is none of " + facts_.states);
         if (!vitalsBroken_.empty())
@@ -389,7 +389,7 @@ private:
     std::mt19937_64 random_;
     std::unique_ptr<testing::AssetCopy> assets_;
     std::unique_ptr<testing::Fixture> fixture_;
-    game::Form1* game_ = nullptr;
+    testing::Game* game_ = nullptr;
     long long event_ = 0;
     std::string what_, why_, vitalsBroken_;
     std::vector<std::pair<std::string, const tk::Timer*>> timers_;

@@ -8,10 +8,10 @@
 #include <cstdio>
 #include <string>
 
-#include "editions/Mimzel1/Mimzel1.h"
 #include "game/Form1.h"
 #include "game/Form2.h"
 #include "support/Fixture.h"
+#include "support/Mimzel1.h"
 
 namespace {
 

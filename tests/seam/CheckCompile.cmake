@@ -1,11 +1,13 @@
-# Builds the probe targets in the build folder BUILD: GameFile must compile, and each With* probe
-# must fail because its Qt header is not found, and for no other reason.
+# Builds the probe targets in the build folder BUILD: GameFile must compile, and the probe of each
+# Qt header of HEADERS (comma-separated; WithQtHeader.cpp, built once per header) must fail because that header is
+# not found, and for no other reason.
 execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD} --target seam_probe_game
                 RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "The game's headers do not compile in the game's own context:\n${out}")
 endif()
-foreach(header IN ITEMS QtWidgets/QWidget QWidget)
+string(REPLACE "," ";" HEADERS "${HEADERS}")
+foreach(header IN LISTS HEADERS)
   string(REPLACE "/" "" probe "${header}")
   execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD} --target seam_probe_${probe}
                   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)

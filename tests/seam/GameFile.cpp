@@ -1,7 +1,7 @@
 // Compiled with the game's include folders and flags: the game's own headers must compile here.
-#include "editions/Mimzel10/Mimzel10.h"
-#include "game/Earlier.h"
+#include "editions/Editions.h"
+#include "game/EditionParts.h"
 #include "game/Form1.h"
-#include "game/Mimzel10.h"
+#include "game/FullWindow.h"
 
 int seamProbe() { return game::kSeparator; }

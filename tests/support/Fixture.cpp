@@ -4,13 +4,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 
 #include <stdexcept>
 
-#include "editions/Mimzel1/Mimzel1.h"
+#include "support/Mimzel1.h"
 
 namespace testing {
 
@@ -42,11 +43,13 @@ void Fixture::start() {
     host.handle([&] { program->start(); });
 }
 
-game::Form1& Fixture::game() {
+Game& Fixture::game() {
     auto* form1 = dynamic_cast<game::Form1*>(program.get());
     if (!form1)
         throw std::logic_error("this edition has no game main window");
-    return *form1;
+    if (!game_ || &game_->form() != form1)
+        game_ = std::make_unique<Game>(*form1);
+    return *game_;
 }
 
 tk::Window& Fixture::window() { return game().window(); }
@@ -99,6 +102,13 @@ AssetCopy::AssetCopy() {
     const QDir dist(QString::fromStdString(distDir()));
     for (const QString& file : dist.entryList(QDir::Files))
         QFile::copy(dist.filePath(file), QString::fromStdString(root_) + "/" + file);
+    // A link in a program folder (Mimzel7's icons/) leads where the build's does: the folder it
+    // names is outside the game's folders, so the copy reads the same one.
+    const QDir root(QString::fromStdString(root_));
+    for (const QString& folder : dist.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        for (const QFileInfo& entry : QDir(dist.filePath(folder)).entryInfoList(QDir::AllEntries | QDir::System))
+            if (entry.isSymLink() && root.mkpath(folder))
+                QFile::link(entry.canonicalFilePath(), root.filePath(folder + "/" + entry.fileName()));
 }
 
 AssetCopy::~AssetCopy() { QDir(QString::fromStdString(root_)).removeRecursively(); }

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "game/Form1.h"
+#include "support/Game.h"
+#include "support/Mimzel1.h"
 #include "toolkit/Program.h"
 #include "toolkit/TestHost.h"
 
@@ -37,7 +39,7 @@ public:
     long long nowMs() { return host.clock().nowMs(); }
 
     // The main window of the editions that have the game's Form1.
-    game::Form1& game();
+    Game& game();
     tk::Window& window();
     // The main window of any edition, Mimzel1's too.
     const tk::Window& mainWindow();
@@ -54,6 +56,9 @@ public:
 
     tk::TestHost host;
     std::unique_ptr<tk::Program> program;
+
+private:
+    std::unique_ptr<Game> game_; // made at the first game(), for the program it was made for
 };
 
 // The file name part of a picture's path.

@@ -1,5 +1,5 @@
 // Every edition of the build by name, and the windows one shows: for the tests that go through
-// every control of every edition (the build gives the names as MIMZEL_EDITIONS).
+// every control of every edition.
 #pragma once
 
 #include <QApplication>
@@ -17,7 +17,12 @@
 namespace testing {
 
 inline const QStringList& editions() {
-    static const QStringList names = QString(MIMZEL_EDITIONS).split(',');
+    static const QStringList names = [] {
+        QStringList all;
+        for (const std::string& name : editionNames())
+            all << QString::fromStdString(name);
+        return all;
+    }();
     return names;
 }
 

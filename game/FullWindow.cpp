@@ -1,29 +1,30 @@
-// The main window of Mimzel10, control by control, in layout order.
-#include "game/Mimzel10.h"
+// The full game's main window, control by control, in layout order.
+#include "game/FullWindow.h"
 
-#include "game/Earlier.h"
+#include "game/EditionParts.h"
+#include "game/Rhythms.h"
 
 namespace game {
 
-tk::WindowLayout mimzel10Layout() {
+tk::WindowLayout fullWindow() {
     using namespace tk;
     // clang-format off
     return editionWindow("Form1", 8205, 6825, Point{45, 345}, {
             slider("Slider2", {5280, 2280, 2775, 615}).tip("sitost").tab(9).spoken("Сытость"),
             slider("Slider1", {5280, 1200, 2775, 630}).tip("bodrost").tab(8).spoken("Бодрость"),
-            timer("Timer5", 1000, On),
+            timer("Timer5", kVitalsMs, On),
             button("B_med", "Лечить", {5880, 6000, 855, 375}).tab(7),
-            timer("Timer4", 20000, Off),
+            timer("Timer4", kGameMs, Off),
             button("B_food", "Кормить", {4920, 6000, 855, 375}).tab(5),
             button("B_robot", "Робот", {3960, 6000, 855, 375}).tab(4),
-            timer("Timer3", 10, Off),
-            timer("Timer2", 150, Off),
+            timer("Timer3", kFallMs, Off),
+            timer("Timer2", kRobotStepMs, Off),
             button("B_play", "Играть", {3000, 6000, 855, 375}).tab(3),
             button("B_Go", "Ходить", {2040, 6000, 855, 375}).tab(2),
             button("Command1", "Выход", {7200, 6000, 855, 375}).tab(6),
             button("B_Sleep", "Спать", {1080, 6000, 855, 375}).tab(1),
             button("B_death", "Умереть", {120, 6000, 855, 375}).tab(0),
-            timer("Timer1", 200, On),
+            timer("Timer1", kWalkingMs, On),
             label("Label2", "Бодрость", {5280, 960, 2775, 255}),
             label("Label1", "Сытость", {5280, 2040, 2775, 255}),
             imageList("ImageList1"),
@@ -45,6 +46,6 @@ tk::WindowLayout mimzel10Layout() {
     // clang-format on
 }
 
-Edition mimzel10() { return {"Mimzel10", mimzel10Layout(), Rules{}}; }
+Edition fullGame(std::string name) { return {std::move(name), fullWindow(), Rules{}}; }
 
 } // namespace game

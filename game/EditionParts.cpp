@@ -1,5 +1,5 @@
-// The frame and scene the earlier editions share.
-#include "game/Earlier.h"
+// The parts the editions build their main window and rules from.
+#include "game/EditionParts.h"
 
 namespace game {
 

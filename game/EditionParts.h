@@ -1,5 +1,6 @@
-// What the earlier editions have in common beyond Mimzel10's handlers: their window's frame, the
-// scene of the first small window, and the rules of an edition without vitals, keys or revival.
+// The parts an edition builds its main window and rules from: the game's window frame (the full
+// window's too), the scene of the first small window, and the rules of an edition without vitals,
+// keys or revival.
 #pragma once
 
 #include <optional>
