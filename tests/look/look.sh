@@ -6,6 +6,8 @@
 # be the same too. Qt's GTK theme needs a display even for the offscreen screen, hence the server.
 #
 #   look.sh LOOK_TEST PROGRAM GRAB_WINDOW SAME_PIXELS
+#
+# LOOK_KEEP=DIR keeps the real windows' pictures in DIR, to look at.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../install/x.sh"
