@@ -82,17 +82,13 @@ private slots:
 
     void captionsRead_data() { testing::everyEditionsControls(testing::captionedControls); }
     void captionsRead() {
-        QFETCH(QString, edition);
-        QFETCH(QString, window);
-        QFETCH(QString, control);
-        testing::Fixture f{edition.toStdString()};
-        QWidget* c = testing::controlOf(f, window, control);
-        QVERIFY(c);
-        const Seen seen = seenOf(c);
+        const testing::RowControl row;
+        QVERIFY(row.widget);
+        const Seen seen = seenOf(row.widget);
         const double ratio = contrast(seen.text, seen.background);
-        const QString line =
-            QString("%1 %2.%3: %4 on %5")
-                .arg(edition, window, control, QColor(seen.text).name(), QColor(seen.background).name());
+        const QString line = QString("%1 %2.%3: %4 on %5")
+                                 .arg(row.column("edition"), row.column("window"), row.column("control"),
+                                      QColor(seen.text).name(), QColor(seen.background).name());
         said_ << line;
         QVERIFY2(ratio >= 3.0, qPrintable(line + QString(", a contrast of %1:1").arg(ratio, 0, 'f', 2)));
     }

@@ -41,13 +41,9 @@ class AccessibilityTest : public QObject {
 private slots:
     void everyControlHasARussianName_data() { testing::everyEditionsControls(controlsOf); }
     void everyControlHasARussianName() {
-        QFETCH(QString, edition);
-        QFETCH(QString, window);
-        QFETCH(QString, control);
-        testing::Fixture f{edition.toStdString()};
-        QWidget* c = testing::controlOf(f, window, control);
-        QVERIFY(c);
-        const QString name = spokenName(c);
+        const testing::RowControl row;
+        QVERIFY(row.widget);
+        const QString name = spokenName(row.widget);
         QVERIFY2(isRussian(name), qPrintable("named \"" + name + "\""));
     }
 

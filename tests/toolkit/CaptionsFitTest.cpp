@@ -41,11 +41,8 @@ private slots:
 
     void everyCaptionFits_data() { testing::everyEditionsControls(captionedControls); }
     void everyCaptionFits() {
-        QFETCH(QString, edition);
-        QFETCH(QString, window);
-        QFETCH(QString, control);
-        testing::Fixture f{edition.toStdString()};
-        const QWidget* c = testing::controlOf(f, window, control);
+        const testing::RowControl row;
+        const QWidget* c = row.widget;
         QVERIFY(c);
         const QString caption = captionOf(c);
         const QFontMetricsF metrics(c->font(), c);

@@ -96,4 +96,14 @@ inline QWidget* controlOf(Fixture& f, const QString& window, const QString& cont
     return nullptr;
 }
 
+// The control of the current row of a table that everyEditionsControls made, in its edition,
+// started, its food window opened.
+struct RowControl {
+    static QString column(const char* name) {
+        return *static_cast<QString*>(QTest::qData(name, qMetaTypeId<QString>()));
+    }
+    Fixture fixture{column("edition").toStdString()};
+    QWidget* widget = controlOf(fixture, column("window"), column("control"));
+};
+
 } // namespace testing
