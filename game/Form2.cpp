@@ -11,8 +11,8 @@ tk::WindowLayout foodWindowLayout() {
         .background = {0, 192, 192},
         .clientWidth = 3765,
         .clientHeight = 2550,
-        .clientAt = {}, // the window system chooses, and the Load handler moves it
-        .icon = {},
+        .clientAt = {},     // the window system chooses, and the Load handler moves it
+        .icon = "icon.ico", // the pet, as on the main window
         // clang-format off
         .controls = {
             label("Label1", "Меню", {1320, 360, 1095, 375}).on({0, 192, 192}).inFont({"Times New Roman", 18, true}),

@@ -56,8 +56,7 @@ QWidget* Image::widget() const { return widget_; }
 // ---- Button ----
 
 bool Button::enabled() const { return widget_->isEnabled(); }
-void Button::setEnabled(bool enabled) { widget_->setEnabled(enabled); }
-std::string Button::caption() const { return widget_->text().toStdString(); }
+void Button::setEnabled(bool enabled) { widget_->enable(enabled); }
 bool Button::hasFocus() const { return widget_->window()->focusWidget() == widget_; }
 void Button::setFocus() { widget_->setFocus(Qt::OtherFocusReason); }
 QWidget* Button::widget() const { return widget_; }

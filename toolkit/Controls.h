@@ -15,6 +15,7 @@ namespace detail {
 class ImageWidget;
 class ButtonWidget;
 class SliderWidget;
+struct ControlMaker; // the window's, which makes the controls of its layout
 } // namespace detail
 
 // An image shows one picture. Without Stretch it takes the picture's size; with Stretch it keeps
@@ -38,7 +39,7 @@ public:
     QWidget* widget() const;
 
 private:
-    friend class Window;
+    friend struct detail::ControlMaker;
     Image(detail::ImageWidget* widget, Rect place, bool stretch, bool visible, bool border);
     void place();
 
@@ -50,20 +51,21 @@ private:
     Picture picture_;
 };
 
-// A push button. A disabled button ignores clicks and cannot hold the keyboard focus; an arrow key
-// on a focused button moves the focus along the tab order and goes no further.
+// A push button. A disabled button ignores clicks and cannot hold the keyboard focus: disabled, it
+// gives the focus to nobody, and enabled again it takes it back unless another control took it
+// meanwhile. An arrow key on a focused button moves the focus along the tab order and goes no
+// further.
 class Button {
 public:
     bool enabled() const;
     void setEnabled(bool enabled);
-    std::string caption() const;
     bool hasFocus() const;
     void setFocus();
 
     QWidget* widget() const;
 
 private:
-    friend class Window;
+    friend struct detail::ControlMaker;
     explicit Button(detail::ButtonWidget* widget) : widget_(widget) {}
     detail::ButtonWidget* widget_;
 };
@@ -78,7 +80,7 @@ public:
     QWidget* widget() const;
 
 private:
-    friend class Window;
+    friend struct detail::ControlMaker;
     explicit Slider(detail::SliderWidget* widget) : widget_(widget) {}
     detail::SliderWidget* widget_;
 };

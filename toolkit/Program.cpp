@@ -556,6 +556,7 @@ int runProgram(int argc, char** argv, const About& about, const std::function<st
 
     QCoreApplication::setApplicationVersion(QString::fromStdString(about.version));
     QGuiApplication::setDesktopFileName(QString::fromStdString(about.desktopId));
+    QCoreApplication::setApplicationName(QString::fromStdString(about.desktopId)); // the windows' class on X11
 
     QtHost host;
     std::unique_ptr<Program> program;

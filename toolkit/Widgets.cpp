@@ -2,12 +2,14 @@
 #include "Widgets.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QStyleOptionSlider>
 #include <QStylePainter>
@@ -32,29 +34,57 @@ void ImageWidget::show(const Picture& picture, bool stretch, bool border) {
     update();
 }
 
+namespace {
+
+// A frame `thickness` device pixels wide along the inside of a rectangle of device pixels.
+void fillFrame(QPainter& painter, const QRect& box, int thickness, const QColor& colour) {
+    painter.fillRect(QRect(box.left(), box.top(), box.width(), thickness), colour);
+    painter.fillRect(QRect(box.left(), box.bottom() - thickness + 1, box.width(), thickness), colour);
+    painter.fillRect(QRect(box.left(), box.top(), thickness, box.height()), colour);
+    painter.fillRect(QRect(box.right() - thickness + 1, box.top(), thickness, box.height()), colour);
+}
+
+// A width in pixels as whole device pixels, never less than the pixels asked for.
+int devicePixels(int pixels, qreal ratio) { return std::max(pixels, static_cast<int>(std::lround(pixels * ratio))); }
+
+} // namespace
+
 void ImageWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     // Pixel art stays crisp: scaled pixels are repeated, never blended.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    QRect inside = rect();
-    if (border_) {
-        painter.setPen(Qt::black);
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
-        inside = rect().adjusted(1, 1, -1, -1);
-    }
+    // Drawn in the screen's own pixels: on a screen of 1.25 or 1.5 device pixels to a pixel a line
+    // one pixel wide falls between them, and a border would lose a side. The painter is set so
+    // that its coordinates are the device's, and the widget covers the device pixels its edges
+    // round to, as the window draws it.
+    const qreal ratio = devicePixelRatioF();
+    painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+    const QPointF origin = painter.deviceTransform().map(QPointF(0, 0));
+    painter.translate(-origin);
+    const QRect box(QPoint(qRound(origin.x()), qRound(origin.y())),
+                    QPoint(qRound(origin.x() + width() * ratio) - 1, qRound(origin.y() + height() * ratio) - 1));
+    const int line = border_ ? devicePixels(1, ratio) : 0;
+    const QRect inside = box.adjusted(line, line, -line, -line);
     if (const PictureData* data = picture_.data()) {
+        const QPixmap& pixmap = data->pixmap;
         if (stretch_)
-            painter.drawPixmap(inside, data->pixmap);
+            painter.drawPixmap(inside, pixmap, pixmap.rect());
         else
-            painter.drawPixmap(inside.topLeft(), data->pixmap);
+            painter.drawPixmap(QRect(inside.topLeft(), (pixmap.deviceIndependentSize() * ratio).toSize()), pixmap,
+                               pixmap.rect());
     }
-    if (hasFocus()) {
-        // The picture the keys would choose wears a frame two pixels wide in the highlight colour,
-        // over its border: plain to see on any picture, and as crisp as the picture.
-        painter.setPen(palette().color(QPalette::Highlight));
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
-        painter.drawRect(rect().adjusted(1, 1, -2, -2));
-    }
+    if (border_)
+        fillFrame(painter, box, line, Qt::black);
+    // The picture the keys would choose wears a frame two pixels wide in the highlight colour, over
+    // its border, once the keyboard has moved the focus: plain to see on any picture, and as crisp
+    // as the picture.
+    if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange))
+        fillFrame(painter, box, devicePixels(2, ratio), palette().color(QPalette::Highlight));
+}
+
+void ImageWidget::click() {
+    if (isVisible() && clicked)
+        clicked();
 }
 
 void ImageWidget::keyPressEvent(QKeyEvent* event) {
@@ -62,8 +92,8 @@ void ImageWidget::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (!event->isAutoRepeat() && isVisible() && clicked)
-            clicked();
+        if (!event->isAutoRepeat())
+            click();
         return;
     default: QWidget::keyPressEvent(event);
     }
@@ -83,20 +113,45 @@ void ImageWidget::mousePressEvent(QMouseEvent* event) { pressed_ = event->button
 
 void ImageWidget::mouseReleaseEvent(QMouseEvent* event) {
     // A hidden image takes no click, also from an event handed to it directly.
-    const bool click =
-        pressed_ && isVisible() && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    const bool release = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     pressed_ = false;
-    if (click && clicked)
-        clicked();
+    if (release)
+        click();
 }
 
 void ButtonWidget::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Left:
-    case Qt::Key_Up: focusNextPrevChild(false); return;
+    case Qt::Key_Up:
     case Qt::Key_Right:
-    case Qt::Key_Down: focusNextPrevChild(true); return;
+    case Qt::Key_Down: moveAmongButtons(event->key() == Qt::Key_Right || event->key() == Qt::Key_Down); return;
     default: QPushButton::keyPressEvent(event);
+    }
+}
+
+// The arrows go round the buttons that can take the focus, in the tab order; the pictures that
+// take it too are reached by Tab.
+void ButtonWidget::moveAmongButtons(bool forward) {
+    QWidget* to = this;
+    do
+        to = forward ? to->nextInFocusChain() : to->previousInFocusChain();
+    while (to != this && !(dynamic_cast<ButtonWidget*>(to) && to->window() == window() && to->isEnabled() &&
+                           to->isVisible() && (to->focusPolicy() & Qt::TabFocus)));
+    // The keyboard moved the focus, as a Tab does: the focus frame shows.
+    window()->setAttribute(Qt::WA_KeyboardFocusChange);
+    to->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+}
+
+void ButtonWidget::enable(bool enabled) {
+    if (!enabled && window()->focusWidget() == this) {
+        focusToRegain_ = true;
+        clearFocus();
+    }
+    setEnabled(enabled);
+    if (enabled && focusToRegain_) {
+        focusToRegain_ = false;
+        if (!window()->focusWidget())
+            setFocus(Qt::OtherFocusReason);
     }
 }
 
@@ -278,16 +333,91 @@ void WindowWidget::keyPressEvent(QKeyEvent* event) {
 
 namespace {
 
+// A picture, shape or line as a screen reader hears it. One that stands wholly outside its
+// window (a falling object above it, the robot before it walks in) is not showing, whatever Qt
+// thinks of a widget that is merely not hidden.
+class Drawn : public QAccessibleWidget {
+public:
+    using QAccessibleWidget::QAccessibleWidget;
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        const QWidget* parent = widget()->parentWidget();
+        if (parent && !parent->rect().intersects(widget()->geometry()))
+            state.offscreen = true;
+        return state;
+    }
+};
+
+// A picture that answers a click offers it as the "press" action, which runs the same handler.
+class Picture : public Drawn {
+public:
+    explicit Picture(ImageWidget* image) : Drawn(image, QAccessible::Graphic) {}
+
+    QStringList actionNames() const override {
+        QStringList names = Drawn::actionNames();
+        if (image()->clicked)
+            names.prepend(pressAction());
+        return names;
+    }
+    void doAction(const QString& name) override {
+        if (name == pressAction())
+            image()->click();
+        else
+            Drawn::doAction(name);
+    }
+
+private:
+    ImageWidget* image() const { return static_cast<ImageWidget*>(widget()); }
+};
+
 QAccessibleInterface* accessibleControl(const QString&, QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);
-    if (dynamic_cast<ImageWidget*>(widget) || dynamic_cast<ShapeWidget*>(widget))
-        return new QAccessibleWidget(widget, QAccessible::Graphic);
+    if (auto* image = dynamic_cast<ImageWidget*>(widget))
+        return new Picture(image);
+    if (dynamic_cast<ShapeWidget*>(widget))
+        return new Drawn(widget, QAccessible::Graphic);
     if (dynamic_cast<LineWidget*>(widget))
-        return new QAccessibleWidget(widget, QAccessible::Separator);
+        return new Drawn(widget, QAccessible::Separator);
+    if (dynamic_cast<WindowWidget*>(widget))
+        return new QAccessibleWidget(widget, QAccessible::Window);
     return nullptr;
 }
 
+// The game's light colours: those of the Fusion style's own light palette, written out, so that
+// neither a dark desktop nor another version of Qt changes them.
+QPalette gamePalette() {
+    const QColor black(0, 0, 0), white(255, 255, 255), face(239, 239, 239);
+    QPalette p(black, face, white, QColor(159, 159, 159), QColor(184, 184, 184), black, white, white, face);
+    p.setColor(QPalette::Midlight, QColor(202, 202, 202));
+    p.setColor(QPalette::Shadow, QColor(118, 118, 118));
+    p.setColor(QPalette::Highlight, QColor(48, 140, 198));
+    p.setColor(QPalette::HighlightedText, white);
+    p.setColor(QPalette::Link, QColor(0, 0, 255));
+    p.setColor(QPalette::LinkVisited, QColor(255, 0, 255));
+    p.setColor(QPalette::AlternateBase, QColor(247, 247, 247));
+    p.setColor(QPalette::ToolTipBase, QColor(255, 255, 220));
+    p.setColor(QPalette::ToolTipText, black);
+    p.setColor(QPalette::PlaceholderText, QColor(0, 0, 0, 128));
+    const QColor greyed(190, 190, 190);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::Dark})
+        p.setColor(QPalette::Disabled, role, greyed);
+    p.setColor(QPalette::Disabled, QPalette::Base, face);
+    p.setColor(QPalette::Disabled, QPalette::Shadow, QColor(177, 177, 177));
+    p.setColor(QPalette::Disabled, QPalette::Highlight, QColor(145, 145, 145));
+    return p;
+}
+
 } // namespace
+
+void useGameLook() {
+    static const bool set = [] {
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        QApplication::setPalette(gamePalette());
+        return true;
+    }();
+    (void)set;
+}
 
 void describeToScreenReaders() {
     static const bool installed = [] {

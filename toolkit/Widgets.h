@@ -26,6 +26,8 @@ public:
     explicit ImageWidget(QWidget* parent);
     void show(const Picture& picture, bool stretch, bool border);
     std::function<void()> clicked;
+    // A click by the keyboard or a screen reader: the handler runs while the image is shown.
+    void click();
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -48,13 +50,19 @@ public:
     explicit ButtonWidget(QWidget* parent) : QPushButton(parent) {}
     // A picture in place of a caption, drawn crisp as every picture of the game is.
     void setPicture(const QPixmap& picture);
+    // A button that holds the focus when it is disabled gives it up to nobody, so the keys go to
+    // the window, and takes it back when enabled again if no other control took it meanwhile.
+    void enable(bool enabled);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void moveAmongButtons(bool forward);
+
     QPixmap picture_;
+    bool focusToRegain_ = false;
 };
 
 // A new value redraws the stretch between the handle's old and new places, not the whole slider:
@@ -127,6 +135,11 @@ private:
 // Screen readers hear the images as pictures and the shapes and lines as what they are. Called
 // before the first window is built; once is enough.
 void describeToScreenReaders();
+
+// The game draws in its own style and light colours, as it writes in its own fonts, so the
+// desktop's theme, dark or light, changes nothing a player sees. Called before the first window
+// is built; once is enough.
+void useGameLook();
 
 // The game's key codes for Qt's keys.
 int keyCode(int qtKey);

@@ -31,6 +31,12 @@ struct WidgetDeleter {
     }
 };
 
+struct ControlMaker {
+    template <class T, class... Args> static std::unique_ptr<T> make(Args&&... args) {
+        return std::unique_ptr<T>(new T(std::forward<Args>(args)...));
+    }
+};
+
 struct Built {
     std::unique_ptr<WindowWidget, WidgetDeleter> widget;
     std::map<std::string, std::unique_ptr<Image>> images;
@@ -39,6 +45,8 @@ struct Built {
     std::map<std::string, std::unique_ptr<Slider>> sliders;
     std::map<std::string, std::unique_ptr<ImageList>> imageLists;
     std::map<std::string, QWidget*> focusable; // by name, for focusedControl()
+    std::vector<ImageWidget*> imagesMade;      // in the order they were made
+    std::vector<QWidget*> tabOrder;            // the layout's keyboard order
     QWidget* firstInTabOrder = nullptr;
     // A position asked for before the window system has placed the window.
     std::optional<Twips> pendingLeft, pendingTop;
@@ -118,8 +126,127 @@ Window::Window(Host& host, WindowLayout layout) : host_(host), layout_(std::move
 
 Window::~Window() { host_.unregisterWindow(this); }
 
+namespace {
+
+// What the makers of the controls fill in: the window's controls by name and its keyboard order.
+struct Making {
+    Host& host;
+    detail::Built& built;
+    QWidget* window;
+    std::vector<std::pair<int, QWidget*>> tabOrder;
+};
+
+QRect pixels(const Rect& place) { return QRect(px(place.left), px(place.top), px(place.width), px(place.height)); }
+
+// Into the keyboard order, by name for focusedControl().
+void takesFocus(Making& m, const ControlRow& c, QWidget* widget) {
+    m.tabOrder.emplace_back(c.tabIndex, widget);
+    m.built.focusable[key(c.name)] = widget;
+}
+
+QWidget* makeImage(Making& m, const ControlRow& c) {
+    auto* image = new detail::ImageWidget(m.window);
+    auto control = detail::ControlMaker::make<Image>(image, c.place, c.stretch, c.visible, c.border);
+    if (!c.picture.empty())
+        control->setPicture(layoutPicture(c.picture));
+    else
+        image->show(Picture(), c.stretch, c.border);
+    m.built.images[key(c.name)] = std::move(control);
+    m.built.imagesMade.push_back(image);
+    if (c.tabIndex >= 0) {
+        image->setFocusPolicy(Qt::TabFocus);
+        takesFocus(m, c, image);
+    }
+    return image;
+}
+
+QWidget* makeButton(Making& m, const ControlRow& c) {
+    auto* button = new detail::ButtonWidget(m.window);
+    button->setText(QString::fromStdString(c.text));
+    if (!c.picture.empty()) {
+        const Picture picture = layoutPicture(c.picture); // held while its pixels are used
+        button->setPicture(picture.data()->pixmap);
+    }
+    button->setGeometry(pixels(c.place));
+    button->setEnabled(c.enabled);
+    m.built.buttons[key(c.name)] = detail::ControlMaker::make<Button>(button);
+    takesFocus(m, c, button);
+    return button;
+}
+
+QWidget* makeLabel(Making& m, const ControlRow& c) {
+    auto* label = new detail::LabelWidget(QString::fromStdString(c.text), m.window);
+    label->setGeometry(pixels(c.place));
+    if (c.background) {
+        QPalette p = label->palette();
+        p.setColor(QPalette::Window, colour(*c.background));
+        label->setPalette(p);
+        label->setAutoFillBackground(true);
+    }
+    return label;
+}
+
+QWidget* makeSlider(Making& m, const ControlRow& c) {
+    auto* slider = new detail::SliderWidget(m.window);
+    slider->setGeometry(pixels(c.place));
+    m.built.sliders[key(c.name)] = detail::ControlMaker::make<Slider>(slider);
+    return slider;
+}
+
+QWidget* makeShape(Making& m, const ControlRow& c) {
+    auto* shape = new detail::ShapeWidget(m.window);
+    shape->setGeometry(pixels(c.place));
+    return shape;
+}
+
+QWidget* makeLine(Making& m, const ControlRow& c) {
+    return new detail::LineWidget(m.window, QPoint(px(c.place.left), px(c.place.top)),
+                                  QPoint(px(c.place.width), px(c.place.height)));
+}
+
+QWidget* makeTimer(Making& m, const ControlRow& c) {
+    m.built.timers[key(c.name)] = std::make_unique<Timer>(m.host, c.intervalMs);
+    return nullptr;
+}
+
+QWidget* makeImageList(Making& m, const ControlRow& c) {
+    m.built.imageLists[key(c.name)] = std::make_unique<ImageList>();
+    return nullptr;
+}
+
+// The widget of a row, or nullptr for the controls that are not seen.
+QWidget* make(Making& m, const ControlRow& c) {
+    switch (c.kind) {
+    case Kind::Image: return makeImage(m, c);
+    case Kind::Button: return makeButton(m, c);
+    case Kind::Label: return makeLabel(m, c);
+    case Kind::Slider: return makeSlider(m, c);
+    case Kind::Shape: return makeShape(m, c);
+    case Kind::Line: return makeLine(m, c);
+    case Kind::Timer: return makeTimer(m, c);
+    case Kind::ImageList: return makeImageList(m, c);
+    }
+    return nullptr;
+}
+
+// What every seen control takes from its row: its name, font, tooltip and spoken name.
+void describe(QWidget* made, const ControlRow& c) {
+    made->setObjectName(QString::fromStdString(c.name));
+    if (c.font)
+        made->setFont(font(*c.font));
+    else if (c.kind == Kind::Button || c.kind == Kind::Label)
+        made->setFont(defaultFont());
+    if (!c.tooltip.empty())
+        made->setToolTip(QString::fromStdString(c.tooltip));
+    if (!c.spokenName.empty())
+        made->setAccessibleName(QString::fromStdString(c.spokenName));
+}
+
+} // namespace
+
 void Window::build() {
     detail::describeToScreenReaders();
+    detail::useGameLook();
     auto built = std::make_unique<detail::Built>();
     built->widget.reset(new detail::WindowWidget(*this));
     QWidget* w = built->widget.get();
@@ -138,101 +265,20 @@ void Window::build() {
 
     // Widgets made later lie on top, so the table is built from its last row up: the first row is
     // drawn over the others.
-    std::vector<std::pair<int, QWidget*>> tabOrder;
-    const auto& rows = layout_.controls;
-    for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
-        const ControlRow& c = *row;
-        const std::string name = key(c.name);
-        QWidget* made = nullptr;
-        switch (c.kind) {
-        case Kind::Image: {
-            auto* image = new detail::ImageWidget(w);
-            auto control = std::unique_ptr<Image>(new Image(image, c.place, c.stretch, c.visible, c.border));
-            if (!c.picture.empty())
-                control->setPicture(layoutPicture(c.picture));
-            else
-                image->show(Picture(), c.stretch, c.border);
-            built->images[name] = std::move(control);
-            if (c.tabIndex >= 0) {
-                image->setFocusPolicy(Qt::TabFocus);
-                tabOrder.emplace_back(c.tabIndex, image);
-                built->focusable[name] = image;
-            }
-            made = image;
-            break;
-        }
-        case Kind::Button: {
-            auto* button = new detail::ButtonWidget(w);
-            button->setText(QString::fromStdString(c.text));
-            if (!c.picture.empty()) {
-                const Picture picture = layoutPicture(c.picture); // held while its pixels are used
-                button->setPicture(picture.data()->pixmap);
-            }
-            button->setGeometry(px(c.place.left), px(c.place.top), px(c.place.width), px(c.place.height));
-            button->setEnabled(c.enabled);
-            built->buttons[name] = std::unique_ptr<Button>(new Button(button));
-            tabOrder.emplace_back(c.tabIndex, button);
-            built->focusable[name] = button;
-            made = button;
-            break;
-        }
-        case Kind::Label: {
-            auto* label = new detail::LabelWidget(QString::fromStdString(c.text), w);
-            label->setGeometry(px(c.place.left), px(c.place.top), px(c.place.width), px(c.place.height));
-            if (c.background) {
-                QPalette p = label->palette();
-                p.setColor(QPalette::Window, colour(*c.background));
-                label->setPalette(p);
-                label->setAutoFillBackground(true);
-            }
-            made = label;
-            break;
-        }
-        case Kind::Slider: {
-            auto* slider = new detail::SliderWidget(w);
-            slider->setGeometry(px(c.place.left), px(c.place.top), px(c.place.width), px(c.place.height));
-            built->sliders[name] = std::unique_ptr<Slider>(new Slider(slider));
-            made = slider;
-            break;
-        }
-        case Kind::Shape: {
-            auto* shape = new detail::ShapeWidget(w);
-            shape->setGeometry(px(c.place.left), px(c.place.top), px(c.place.width), px(c.place.height));
-            made = shape;
-            break;
-        }
-        case Kind::Line:
-            made = new detail::LineWidget(w, QPoint(px(c.place.left), px(c.place.top)),
-                                          QPoint(px(c.place.width), px(c.place.height)));
-            break;
-        case Kind::Timer: {
-            auto timer = std::make_unique<Timer>(host_, c.intervalMs);
-            built->timers[name] = std::move(timer);
-            break;
-        }
-        case Kind::ImageList: built->imageLists[name] = std::make_unique<ImageList>(); break;
-        }
-        if (made) {
-            made->setObjectName(QString::fromStdString(c.name));
-            if (c.font)
-                made->setFont(font(*c.font));
-            else if (c.kind == Kind::Button || c.kind == Kind::Label)
-                made->setFont(defaultFont());
-            if (!c.tooltip.empty())
-                made->setToolTip(QString::fromStdString(c.tooltip));
-            if (!c.spokenName.empty())
-                made->setAccessibleName(QString::fromStdString(c.spokenName));
-        }
-    }
+    Making making{host_, *built, w, {}};
+    for (auto row = layout_.controls.rbegin(); row != layout_.controls.rend(); ++row)
+        if (QWidget* made = make(making, *row))
+            describe(made, *row);
 
     // Tab order: by tab index where the layout gives one, else in the order the rows were built.
+    auto& tabOrder = making.tabOrder;
     std::stable_sort(tabOrder.begin(), tabOrder.end(), [](const auto& a, const auto& b) {
         const int ia = a.first < 0 ? 1 << 20 : a.first;
         const int ib = b.first < 0 ? 1 << 20 : b.first;
         return ia < ib;
     });
-    for (size_t i = 1; i < tabOrder.size(); ++i)
-        QWidget::setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
+    for (const auto& entry : tabOrder)
+        built->tabOrder.push_back(entry.second);
     if (!tabOrder.empty())
         built->firstInTabOrder = tabOrder.front().second;
 
@@ -251,6 +297,28 @@ void Window::bindClicks() {
             QObject::connect(button, &QPushButton::clicked, button, [this, run] { host_.handle(run); });
         }
     }
+    orderTabs();
+}
+
+// A picture that answers a click takes the keyboard focus too, so that a player without a mouse
+// can click it with Space or Return. Those the layout gives no tab index follow the layout's order,
+// in reading order: top to bottom, left to right.
+void Window::orderTabs() {
+    std::vector<QWidget*> order = built_->tabOrder;
+    std::vector<detail::ImageWidget*> pictures;
+    for (detail::ImageWidget* image : built_->imagesMade)
+        if (image->clicked && std::find(order.begin(), order.end(), image) == order.end())
+            pictures.push_back(image);
+    std::stable_sort(pictures.begin(), pictures.end(), [](const QWidget* a, const QWidget* b) {
+        return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+    });
+    for (detail::ImageWidget* image : pictures) {
+        image->setFocusPolicy(Qt::TabFocus);
+        built_->focusable[key(image->objectName().toStdString())] = image;
+        order.push_back(image);
+    }
+    for (size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
 void Window::onClick(const std::string& control, std::function<void()> handler) {
@@ -290,6 +358,9 @@ void Window::show() {
     QWidget* w = built_->widget.get();
     const bool first = !built_->everShown;
     built_->everShown = true;
+    // The focus frame shows once the keyboard has moved the focus in this showing, not before.
+    if (!w->isVisible())
+        w->setAttribute(Qt::WA_KeyboardFocusChange, false);
     // A window manager frames and places a new window on its own time; the window's place is
     // settled once it has. Elsewhere the window stands where it is shown.
     if (first && detail::framedLater()) {

@@ -79,6 +79,7 @@ private:
     void place();
     void unload();
     void bindClicks();
+    void orderTabs();
 
     Host& host_;
     WindowLayout layout_;

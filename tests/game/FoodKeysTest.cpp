@@ -1,5 +1,8 @@
-// The food window from the keyboard: it opens with the pot in focus, Tab and Shift+Tab go round
-// the three foods, and Space or Return on one chooses it exactly as a click on it does.
+// The game from the keyboard. The food window opens with the pot in focus, Tab and Shift+Tab go
+// round the three foods, and Space or Return on one chooses it exactly as a click on it does; the
+// focus frame shows only once the keys have moved the focus. In the main window Tab reaches the
+// pet and the lives icons too, and Space or Return on them is their click.
+#include <QImage>
 #include <QTest>
 #include <QWidget>
 
@@ -18,6 +21,16 @@ void pressInFood(Fixture& f, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::
     QWidget* window = food(f).widget();
     QWidget* focus = window->focusWidget();
     QTest::keyClick(focus ? focus : window, key, modifiers);
+}
+
+// The picture wears the focus frame: a line of its edge in the highlight colour.
+bool wearsFrame(QWidget* picture) {
+    const QImage shown = picture->grab().toImage();
+    const QColor highlight = picture->palette().color(QPalette::Highlight);
+    for (int x = 0; x < shown.width(); ++x)
+        if (shown.pixelColor(x, 0) != highlight)
+            return false;
+    return true;
 }
 
 // Everything a choice can change, read after it and the main tick that follows.
@@ -84,12 +97,105 @@ private slots:
         QCOMPARE(outcome(keyed), outcome(clicked));
     }
 
-    // The main window's pictures stay out of the keyboard's way: the arrows are the pet's.
-    void mainWindowPicturesTakeNoFocus() {
+    // The focus frame shows once the keyboard has moved the focus, not at the window's showing.
+    void focusFrameOnlyAfterTheKeyboard() {
+        Fixture f{"Mimzel10"};
+        openFood(f);
+        QWidget* pot = food(f).image("Image1").widget();
+        food(f).widget()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(food(f).widget()));
+        QVERIFY(pot->hasFocus());
+        QVERIFY2(!wearsFrame(pot), "framed at the first showing");
+        pressInFood(f, Qt::Key_Tab);
+        pressInFood(f, Qt::Key_Tab, Qt::ShiftModifier);
+        QVERIFY2(wearsFrame(pot), "no frame after Tab");
+    }
+
+    // The main window's pictures that answer a click come after the buttons in the keyboard
+    // order, the lives left to right and then the pet, and none takes the focus from a button.
+    void mainWindowTabOrder() {
         Fixture f{"Mimzel10"};
         f.start();
+        QStringList order;
+        for (int i = 0; i < 13; ++i) {
+            order << qs(f.window().focusedControl());
+            f.press(Qt::Key_Tab);
+        }
+        QCOMPARE(order, QStringList({"B_death", "B_Sleep", "B_Go", "B_play", "B_robot", "B_food", "Command1", "B_med",
+                                     "Image4", "Image5", "Image6", "Image1", "B_death"}));
+        // The arrows go round the buttons only.
+        f.window().button("B_death").setFocus();
+        f.press(Qt::Key_Left);
+        QCOMPARE(qs(f.window().focusedControl()), QString("B_med"));
+    }
+
+    // While the game has disabled the buttons no control holds the focus, so the arrows steer the
+    // pet; when the game ends the button that had the focus takes it back.
+    void focusComesBackAfterTheGame_data() {
+        QTest::addColumn<bool>("byKeys");
+        QTest::newRow("started with a click") << false;
+        QTest::newRow("started with Space") << true;
+    }
+    void focusComesBackAfterTheGame() {
+        QFETCH(bool, byKeys);
+        Fixture f{"Mimzel10"};
+        f.start();
+        f.advance(4500);
+        if (byKeys) {
+            f.window().button("B_play").setFocus();
+            f.press(Qt::Key_Space);
+        } else {
+            f.click("B_play");
+        }
+        QCOMPARE(qs(f.game().State), QString("P"));
+        QCOMPARE(qs(f.window().focusedControl()), QString());
+        f.press(Qt::Key_Right);
+        QCOMPARE(f.game().Step, 100);
+        f.advance(20000);
+        QVERIFY(f.window().button("B_play").enabled());
+        QCOMPARE(qs(f.window().focusedControl()), QString("B_play"));
+    }
+
+    // Space or Return on a focused picture of the main window is its click: a dead pet comes
+    // back, a lives icon hatches the pet again.
+    void mainWindowPicturesByKeys_data() {
+        QTest::addColumn<QString>("image");
+        QTest::addColumn<Qt::Key>("key");
         for (const char* image : {"Image1", "Image4", "Image5", "Image6"})
-            QCOMPARE(f.window().image(image).widget()->focusPolicy(), Qt::NoFocus);
+            for (const auto& [keyName, key] : {std::pair{"Space", Qt::Key_Space}, {"Return", Qt::Key_Return}})
+                QTest::addRow("%s with %s", image, keyName) << image << key;
+    }
+    void mainWindowPicturesByKeys() {
+        QFETCH(QString, image);
+        QFETCH(Qt::Key, key);
+        const auto dead = [](Fixture& f) {
+            f.start();
+            f.advance(4500);
+            f.click("B_death");
+            f.advance(1000);
+        };
+        const auto after = [](Fixture& f) {
+            auto& g = f.game();
+            QStringList seen{qs(g.State), QString::number(g.Lives), QString::number(g.Timer1->intervalMs()),
+                             g.Timer1->enabled() ? "ticking" : "stopped", qs(f.petPicture())};
+            for (const char* lives : {"Image4", "Image5", "Image6"})
+                seen << (f.window().image(lives).visible() ? "shown" : "hidden");
+            f.advance(1000);
+            seen << qs(g.State) << qs(f.petPicture());
+            return seen;
+        };
+        Fixture clicked{"Mimzel10"};
+        dead(clicked);
+        clicked.click(image.toStdString());
+
+        Fixture keyed{"Mimzel10"};
+        dead(keyed);
+        for (int i = 0; i < 12 && qs(keyed.window().focusedControl()) != image; ++i)
+            keyed.press(Qt::Key_Tab);
+        QCOMPARE(qs(keyed.window().focusedControl()), image);
+        keyed.press(key);
+        QCOMPARE(after(keyed), after(clicked));
+        QVERIFY(after(keyed) != QStringList());
     }
 };
 

@@ -3,7 +3,8 @@
 # somewhere else (so nothing can lean on where it was built or installed), its layout checked,
 # and two editions started from their commands under an X server of their own: Mimzel10 to
 # "Выход", and Mimzel7 through "Спать", which reads its moon from the installed icon folder.
-# With that moon gone, the same click must end Mimzel7 naming the installed file.
+# With that moon gone, the same click must end Mimzel7 naming the installed file. Before that,
+# every edition's windows are checked against the desktop entry (their class and icon).
 #
 #   installed.sh BUILD_DIR LAYOUT.conf          (LAYOUT.conf: see layout.sh)
 set -euo pipefail
@@ -25,6 +26,33 @@ game="$work/moved"
 
 start_x "$work"
 echo "installed: Xvfb on $DISPLAY"
+
+# Every edition's windows belong to the installed desktop entry: their class is the one it names,
+# so a dock shows a running edition under the game's entry and icon. The food window carries the
+# pet's icon, as the main window does.
+entry="$game/$datadir/applications/$desktop_id.desktop"
+entry_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
+[ -n "$entry_class" ] || fail "$entry names no StartupWMClass"
+class_of() { xprop -id "$1" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\(.*\)"$/\1/p'; }
+for edition in "${editions[@]}"; do
+    command=$(tr '[:upper:]' '[:lower:]' <<<"$edition")
+    start_program "$work/$command.log" "$game/$commanddir/$command"
+    main=$(main_window "$work/$command.log")
+    [ "$(class_of "$main")" = "$entry_class" ] ||
+        fail "$command's window has $(xprop -id "$main" WM_CLASS); the desktop entry names $entry_class"
+    if [ "$edition" = Mimzel10 ]; then
+        click_rect "$main" 4920 6000 855 375 # Кормить
+        food=$(window_named Food) || true
+        [ -n "$food" ] || fail "no food window appeared"
+        [ "$(class_of "$food")" = "$entry_class" ] ||
+            fail "the food window has $(xprop -id "$food" WM_CLASS); the desktop entry names $entry_class"
+        [ "$(xprop -id "$food" _NET_WM_ICON)" = "$(xprop -id "$main" _NET_WM_ICON)" ] ||
+            fail "the food window's icon is not the pet's: $(xprop -id "$food" _NET_WM_ICON | head -n1)"
+    fi
+    stop_pid "$program_pid"
+    program_pid=
+done
+echo "installed: every edition's windows have the class $entry_class"
 
 # Mimzel10, from its command, to "Выход".
 start_program "$work/mimzel10.log" "$game/$commanddir/mimzel10"

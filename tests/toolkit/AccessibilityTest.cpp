@@ -1,7 +1,10 @@
 // Screen readers: every control of every edition has a name in Russian, a caption's words or,
 // for the pictures, shapes, lines and sliders, the name its layout gives it; the sliders are
-// named as their labels read and keep their layouts' tooltips.
+// named as their labels read and keep their layouts' tooltips. The windows are windows; a picture
+// that answers a click offers it as the "press" action; what stands outside its window is not
+// showing.
 #include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QLabel>
 #include <QTest>
 
@@ -38,13 +41,9 @@ class AccessibilityTest : public QObject {
 private slots:
     void everyControlHasARussianName_data() { testing::everyEditionsControls(controlsOf); }
     void everyControlHasARussianName() {
-        QFETCH(QString, edition);
-        QFETCH(QString, window);
-        QFETCH(QString, control);
-        testing::Fixture f{edition.toStdString()};
-        QWidget* c = testing::controlOf(f, window, control);
-        QVERIFY(c);
-        const QString name = spokenName(c);
+        const testing::RowControl row;
+        QVERIFY(row.widget);
+        const QString name = spokenName(row.widget);
         QVERIFY2(isRussian(name), qPrintable("named \"" + name + "\""));
     }
 
@@ -113,6 +112,101 @@ private slots:
         QVERIFY(s && l);
         QCOMPARE(spokenName(s), l->text());
         QCOMPARE(s->toolTip(), tooltip);
+    }
+
+    void windowsAreWindows_data() { testing::everyEdition(); }
+    void windowsAreWindows() {
+        QFETCH(QString, edition);
+        testing::Fixture f{edition.toStdString()};
+        const QList<QWidget*> windows = testing::windowsOf(f);
+        QVERIFY(!windows.isEmpty());
+        for (QWidget* w : windows)
+            QCOMPARE(QAccessible::queryAccessibleInterface(w)->role(), QAccessible::Window);
+    }
+
+    // A picture offers "press" exactly when it answers a click, and "press" is that click.
+    void picturesThatAnswerAClickOfferPress_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<bool>("offered");
+        const auto row = [](const char* window, const char* control, bool offered) {
+            QTest::addRow("%s.%s", window, control) << window << control << offered;
+        };
+        row("Form1", "Image1", true);
+        row("Form1", "Image4", true);
+        row("Form1", "Image5", true);
+        row("Form1", "Image6", true);
+        row("Form2", "Image1", true);
+        row("Form2", "Image2", true);
+        row("Form2", "Image3", true);
+        row("Form1", "Im_sun", false);
+        row("Form1", "Im_robot", false);
+        row("Form1", "I4", false);
+        row("Form1", "Shape1", false);
+    }
+    void picturesThatAnswerAClickOfferPress() {
+        QFETCH(QString, window);
+        QFETCH(QString, control);
+        QFETCH(bool, offered);
+        testing::Fixture f{"Mimzel10"};
+        QWidget* c = testing::controlOf(f, window, control);
+        QVERIFY(c);
+        QAccessibleActionInterface* actions = QAccessible::queryAccessibleInterface(c)->actionInterface();
+        QVERIFY(actions);
+        QCOMPARE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()), offered);
+    }
+
+    void pressIsTheClick_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("state");
+        QTest::newRow("a dead pet comes back") << "Form1"
+                                               << "Image1"
+                                               << "G";
+        QTest::newRow("a lives icon hatches it") << "Form1"
+                                                 << "Image5"
+                                                 << "B";
+        QTest::newRow("the pot feeds it") << "Form2"
+                                          << "Image1"
+                                          << "E";
+        QTest::newRow("the dessert feeds it") << "Form2"
+                                              << "Image2"
+                                              << "E";
+    }
+    void pressIsTheClick() {
+        QFETCH(QString, window);
+        QFETCH(QString, control);
+        QFETCH(QString, state);
+        testing::Fixture f{"Mimzel10"};
+        QWidget* c = testing::controlOf(f, window, control); // opens the food window
+        QVERIFY(c);
+        f.game().State = "D";
+        QAccessible::queryAccessibleInterface(c)->actionInterface()->doAction(
+            QAccessibleActionInterface::pressAction());
+        QCOMPARE(QString::fromStdString(f.game().State), state);
+        if (window == "Form2")
+            QVERIFY(!c->isVisible()); // a choice closes the menu
+    }
+
+    // What stands wholly outside its window is not showing: the falling objects above it and the
+    // robot before it walks in.
+    void outsideTheWindowIsOffscreen_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<bool>("outside");
+        for (const char* control : {"I4", "I5", "I6", "Im_robot"})
+            QTest::newRow(control) << control << true;
+        for (const char* control : {"Image1", "Im_sun", "Image4", "Shape1", "Line1"})
+            QTest::newRow(control) << control << false;
+    }
+    void outsideTheWindowIsOffscreen() {
+        QFETCH(QString, control);
+        QFETCH(bool, outside);
+        testing::Fixture f{"Mimzel10"};
+        QWidget* c = testing::controlOf(f, "Form1", control);
+        QVERIFY(c);
+        const QAccessible::State state = QAccessible::queryAccessibleInterface(c)->state();
+        QCOMPARE(bool(state.offscreen), outside);
+        QVERIFY(!state.invisible);
     }
 };
 

@@ -14,35 +14,14 @@
 
 namespace {
 
+using testing::captionedControls;
+using testing::roomOf;
 using testing::windowsOf;
-
-// The captioned controls: buttons with words and labels.
-QList<QWidget*> captionedControls(QWidget* window) {
-    QList<QWidget*> controls;
-    for (QPushButton* b : window->findChildren<QPushButton*>())
-        if (!b->text().isEmpty())
-            controls << b;
-    for (QLabel* l : window->findChildren<QLabel*>())
-        if (!l->text().isEmpty())
-            controls << l;
-    return controls;
-}
 
 QString captionOf(const QWidget* control) {
     if (const auto* b = qobject_cast<const QPushButton*>(control))
         return b->text();
     return qobject_cast<const QLabel*>(control)->text();
-}
-
-// The room the style leaves for the words.
-QRect roomOf(const QWidget* control) {
-    if (const auto* b = qobject_cast<const QPushButton*>(control)) {
-        QStyleOptionButton option;
-        option.initFrom(b);
-        option.text = b->text();
-        return b->style()->subElementRect(QStyle::SE_PushButtonContents, &option, b);
-    }
-    return control->contentsRect();
 }
 
 } // namespace
@@ -62,11 +41,8 @@ private slots:
 
     void everyCaptionFits_data() { testing::everyEditionsControls(captionedControls); }
     void everyCaptionFits() {
-        QFETCH(QString, edition);
-        QFETCH(QString, window);
-        QFETCH(QString, control);
-        testing::Fixture f{edition.toStdString()};
-        const QWidget* c = testing::controlOf(f, window, control);
+        const testing::RowControl row;
+        const QWidget* c = row.widget;
         QVERIFY(c);
         const QString caption = captionOf(c);
         const QFontMetricsF metrics(c->font(), c);

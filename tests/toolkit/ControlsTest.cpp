@@ -1,7 +1,8 @@
 // The controls as the game relies on them, with real widgets and real clicks: an image without
 // Stretch takes each picture's size and one with Stretch keeps its own; a hidden image takes no
-// click, not even at its place; a disabled button takes neither clicks nor the focus; a slider
-// shows a value beyond its scale at the nearer end; image-list items count from 1.
+// click, not even at its place; a disabled button takes neither clicks nor the focus, and takes
+// the focus back when enabled; a slider shows a value beyond its scale at the nearer end;
+// image-list items count from 1.
 #include <QTest>
 #include <QWindow>
 
@@ -128,6 +129,8 @@ private slots:
         QCOMPARE(rig.clicks, std::vector<std::string>{"Ok"});
     }
 
+    // A focused button that is disabled gives the focus to nobody, so the keys go to the window,
+    // and takes it back when enabled again, unless another control took it meanwhile.
     void disabledButtonCannotHoldTheFocus() {
         Rig rig;
         tk::Button& ok = rig.window.button("Ok");
@@ -135,17 +138,24 @@ private slots:
         QVERIFY(ok.hasFocus()); // first in the tab order
         ok.setEnabled(false);
         QVERIFY(!ok.hasFocus());
-        QCOMPARE(rig.window.focusedControl(), std::string("Cancel"));
+        QCOMPARE(rig.window.focusedControl(), std::string());
         ok.setFocus();
         QVERIFY(!ok.hasFocus());
-        cancel.setEnabled(false);
-        QVERIFY(!cancel.hasFocus());
-        QCOMPARE(rig.window.focusedControl(), std::string());
-        // Enabled again, a button does not take the focus back by itself.
+        ok.setEnabled(true);
+        QVERIFY(ok.hasFocus());
+
+        ok.setEnabled(false);
+        cancel.setFocus();
         ok.setEnabled(true);
         QVERIFY(!ok.hasFocus());
-        ok.setFocus();
-        QVERIFY(ok.hasFocus());
+        QCOMPARE(rig.window.focusedControl(), std::string("Cancel"));
+        // Only the button that had the focus takes it back.
+        cancel.setEnabled(false);
+        ok.setEnabled(false);
+        ok.setEnabled(true);
+        QCOMPARE(rig.window.focusedControl(), std::string());
+        cancel.setEnabled(true);
+        QCOMPARE(rig.window.focusedControl(), std::string("Cancel"));
     }
 
     void sliderShowsValuesBeyondItsScaleAtTheNearerEnd_data() {

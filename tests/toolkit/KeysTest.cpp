@@ -1,6 +1,7 @@
 // Keys: the window's KeyDown gets only the presses that no focused control takes. An arrow on a
 // focused button moves the focus along the tab order and goes no further; with nothing focusable
-// the window gets each key with its key code (37 left, 39 right).
+// the window gets each key with its key code (37 left, 39 right). A picture that answers a click
+// is reached by Tab and clicked by Space or Return.
 #include <QTest>
 #include <QWindow>
 
@@ -125,6 +126,37 @@ private slots:
         Rig rig(false);
         rig.press(Qt::Key(key));
         QCOMPARE(rig.keys, std::vector<int>{code});
+    }
+
+    // A picture that answers a click takes the focus by Tab, after the layout's own order; Space
+    // or Return on it is one click and no key for the window, and the arrows on it still reach
+    // the window. A picture without a click stays out of the way.
+    void clickablePictureTakesTheKeys() {
+        Rig plain(true);
+        plain.press(Qt::Key_Tab);
+        plain.press(Qt::Key_Tab);
+        plain.press(Qt::Key_Tab);
+        QCOMPARE(plain.window.focusedControl(), std::string("First"));
+
+        Rig rig(true);
+        int clicks = 0;
+        rig.window.onClick("Pet", [&clicks] { ++clicks; });
+        QStringList order;
+        for (int i = 0; i < 5; ++i) {
+            order << QString::fromStdString(rig.window.focusedControl());
+            rig.press(Qt::Key_Tab);
+        }
+        QCOMPARE(order, QStringList({"First", "Second", "Third", "Pet", "First"}));
+        rig.press(Qt::Key_Backtab); // from Second
+        rig.press(Qt::Key_Backtab);
+        QCOMPARE(rig.window.focusedControl(), std::string("Pet"));
+        rig.press(Qt::Key_Space);
+        rig.press(Qt::Key_Return);
+        QCOMPARE(clicks, 2);
+        QVERIFY(rig.keys.empty());
+        rig.press(Qt::Key_Left);
+        QCOMPARE(rig.keys, std::vector<int>{37});
+        QCOMPARE(rig.window.focusedControl(), std::string("Pet"));
     }
 
     // The slider is for showing only: it never takes the arrows from the window.

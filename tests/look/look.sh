@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# The game looks the same under a dark GTK theme as under the default one. Under an X server of
+# its own: LookTest on the default theme and under GTK's dark Adwaita, each writing the colours of
+# every caption and a picture of every window, which must be the same; then Mimzel10 in a real
+# window under both themes, its buttons and its food window grabbed from the screen, which must
+# be the same too. Qt's GTK theme needs a display even for the offscreen screen, hence the server.
+#
+#   look.sh LOOK_TEST PROGRAM GRAB_WINDOW SAME_PIXELS
+#
+# LOOK_KEEP=DIR keeps the real windows' pictures in DIR, to look at.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../install/x.sh"
+
+[ $# -eq 4 ] || fail "usage: look.sh LOOK_TEST PROGRAM GRAB_WINDOW SAME_PIXELS"
+look_test=$1 program=$2 grab=$3 same=$4
+
+work=$(mktemp -d)
+trap 'stop_x; [ -n "${LOOK_KEEP:-}" ] && cp "$work"/*.png "$LOOK_KEEP"/; rm -rf "$work"' EXIT
+start_x "$work"
+
+dark=(XDG_CURRENT_DESKTOP=GNOME GTK_THEME=Adwaita:dark QT_QPA_PLATFORMTHEME=gtk3)
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+mkdir "$work/default" "$work/dark"
+env -u QT_QPA_PLATFORMTHEME QT_QPA_PLATFORM=offscreen MIMZEL_LOOK_OUT="$work/default" "$look_test" \
+    >"$work/default.log" 2>&1 || fail "on the default theme: $(grep -E 'FAIL|Loc' "$work/default.log")"
+env "${dark[@]}" QT_QPA_PLATFORM=offscreen MIMZEL_LOOK_THEME=dark MIMZEL_LOOK_OUT="$work/dark" "$look_test" \
+    >"$work/dark.log" 2>&1 || fail "under the dark theme: $(grep -E 'FAIL|Loc' "$work/dark.log")"
+diff -u "$work/default/colours.txt" "$work/dark/colours.txt" >&2 || fail "the captions' colours differ under the dark theme"
+for shot in "$work"/default/*.png; do
+    name=$(basename "$shot")
+    "$same" "$shot" "$work/dark/$name" || fail "$name differs under the dark theme"
+done
+echo "look: $(wc -l <"$work/default/colours.txt") captions and $(ls "$work"/default/*.png | wc -l) windows the same"
+
+# The real windows: the row of buttons (below the ground line, 5760 twips down) and the food
+# window, which stay still while the pet hatches and walks.
+shoot() {
+    local theme=$1
+    shift
+    xdotool mousemove --sync 1279 1023 # off the windows, so that no button is drawn under the pointer
+    start_program "$work/$theme.log" env "$@" "$program"
+    local main food
+    main=$(main_window "$work/$theme.log")
+    "$grab" "$main" "$work/$theme-main.png" >/dev/null || fail "could not grab the main window"
+    click_rect "$main" 4920 6000 855 375 # Кормить
+    food=$(window_named Food) || true
+    [ -n "$food" ] || fail "no food window under the $theme theme"
+    sleep 0.5
+    "$grab" "$food" "$work/$theme-food.png" >/dev/null || fail "could not grab the food window"
+    stop_pid "$program_pid"
+    program_pid=
+}
+shoot default -u QT_QPA_PLATFORMTHEME
+shoot dark "${dark[@]}"
+"$same" "$work/default-main.png" "$work/dark-main.png" 0 384 10000 10000 ||
+    fail "the main window's buttons differ under the dark theme"
+"$same" "$work/default-food.png" "$work/dark-food.png" || fail "the food window differs under the dark theme"
+echo "look: the real windows are the same under both themes"
