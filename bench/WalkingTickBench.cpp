@@ -20,6 +20,7 @@
 #include "bench/ChildSide.h"
 #include "editions/Mimzel10/Mimzel10.h"
 #include "game/Form1.h"
+#include "toolkit/Picture.h"
 #include "toolkit/TestHost.h"
 
 namespace {
@@ -113,11 +114,12 @@ void BM_BareMoveLoadAndShow(benchmark::State& state) {
         bare.moveLoadAndShow();
 }
 
-// Cold: the pixmap cache is emptied before each iteration, so every load decodes the file.
+// Cold: the picture caches (the toolkit's, Qt's for the bare load) are emptied before each
+// iteration, so every load decodes the file.
 void BM_WalkingTickCold(benchmark::State& state) {
     WalkingGame game;
     for (auto _ : state) {
-        QPixmapCache::clear();
+        tk::forgetPictures();
         game.tick();
     }
 }
