@@ -107,6 +107,8 @@ public:
     void keep(const std::string& path, const Stamp& stamp, const QPixmap& pixmap, bool racy) {
         remove(path);
         const std::int64_t bytes = std::int64_t(pixmap.width()) * pixmap.height() * std::max(pixmap.depth(), 32) / 8;
+        if (bytes > bound_)
+            return; // shown, not kept: it would push out every other picture and still not fit
         recent_.push_front(path);
         entries_.emplace(path, Entry{stamp, pixmap, bytes, racy, recent_.begin()});
         bytes_ += bytes;
