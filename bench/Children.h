@@ -1,7 +1,8 @@
 // What the whole-process benchmarks share: timestamps of ticks, percentiles, and child processes
-// of the benchmark's own binary that report back through a pipe.
+// of the benchmark's own binary that report back through a pipe, and their CPU and memory.
 #pragma once
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,6 +11,9 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <string>
@@ -69,6 +73,34 @@ struct Ticks {
     long countFrom(TimePoint from) const { return static_cast<long>(within(from).size()); }
 };
 
+// CPU time of every thread of a process, in nanoseconds, from the scheduler's own account.
+inline double cpuNs(pid_t pid) {
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    DIR* dir = opendir(tasks.c_str());
+    if (!dir)
+        return NAN;
+    double sum = 0;
+    while (const dirent* entry = readdir(dir)) {
+        if (entry->d_name[0] == '.')
+            continue;
+        std::ifstream in(tasks + "/" + entry->d_name + "/schedstat");
+        double onCpu = 0;
+        if (in >> onCpu)
+            sum += onCpu;
+    }
+    closedir(dir);
+    return sum;
+}
+
+// A "Name:   value kB" line of a /proc file, in MiB.
+inline double procKiB(pid_t pid, const char* file, const char* name) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/" + file);
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind(name, 0) == 0)
+            return std::atof(line.c_str() + std::strlen(name)) / 1024.0;
+    return NAN;
+}
+
 // A child running one mode of this same binary, its standard output coming back through a pipe.
 struct Child {
     pid_t pid = -1;
@@ -117,10 +149,12 @@ struct Row {
     std::function<bool(double game, double ratio)> met;
 };
 
-// Prints the table of the rounds' medians; true when every target is met.
+// Prints the table of the rounds' medians, the two sides' columns headed as given; true when every
+// target is met.
 template <class Result> // a Figures
-bool printTable(const std::vector<Row>& rows, const std::vector<std::pair<Result, Result>>& results) {
-    std::printf("%-30s %10s %10s %7s  %-14s %s\n", "figure", "game", "bare", "ratio", "target", "");
+bool printTable(const std::vector<Row>& rows, const std::vector<std::pair<Result, Result>>& results,
+                const char* first = "game", const char* second = "bare") {
+    std::printf("%-30s %10s %10s %7s  %-14s %s\n", "figure", first, second, "ratio", "target", "");
     bool allMet = true;
     for (const Row& row : rows) {
         std::vector<double> game, bare, ratio;

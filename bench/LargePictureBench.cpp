@@ -1,0 +1,267 @@
+// What a walking Mimzel10 costs with a 5000 x 5000 L1.bmp in its asset folder, beside the same
+// walk with the shipped L1.bmp: the large picture must be decoded once and then cost no more than
+// the small one. Each walk runs in a child process of its own, one after the other; the parent
+// takes the CPU of all the child's threads (and of the X server, when told its process) from
+// /proc/<pid>/task/*/schedstat over the walk, and its peak memory at the end.
+//
+//   LargePictureBench [--rounds=N] [--side=PX] [--xserver=PID]
+//                                   three rounds by default, shipped then large; PX is the large
+//                                   picture's side (5000); PID is the X server's, for its CPU
+//   LargePictureBench walk          one child run, its asset folder in LARGEPICTUREBENCH_ASSETS
+//                                   (else dist/)
+#include <QApplication>
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <QTimer>
+
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "bench/ChildSide.h"
+#include "game/Form1.h"
+#include "toolkit/Picture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using bench::SteadyClock;
+using bench::TimePoint;
+
+constexpr int kWalkMs = 20000; // the measured walk; LARGEPICTUREBENCH_WALK_MS shortens it
+// The walk is measured once the pet has taken a few steps and turned once, so that each of its
+// four walking pictures has been read (the large one among them) before it begins.
+constexpr int kWarmTicks = 5;
+constexpr int kWatchdogMs = 90000; // a run that never ends is a broken run
+constexpr int kLargeSide = 5000;   // 75 MB as a 24-bit bitmap, 95 MiB decoded; --side=N for another
+constexpr const char* kAssetsVariable = "LARGEPICTUREBENCH_ASSETS";
+
+int walkMs() {
+    const char* walk = std::getenv("LARGEPICTUREBENCH_WALK_MS");
+    return walk && std::atoi(walk) > 0 ? std::atoi(walk) : kWalkMs;
+}
+
+// The game on Qt's clock, its pictures from the asset folder it is given.
+class AssetHost : public bench::BenchHost {
+public:
+    explicit AssetHost(std::string assets) : assets_(std::move(assets)) {}
+    std::string programFolder() const override { return assets_ + "/Mimzel10"; }
+
+private:
+    std::string assets_;
+};
+
+// ---- The child: Mimzel10 as the program runs it, hatching and then walking ----
+
+int runWalk(int argc, char** argv) {
+    tk::QtHost::prepareQt(); // as the program does
+    QApplication app(argc, argv);
+    const char* assets = std::getenv(kAssetsVariable);
+    AssetHost host(assets ? assets : MIMZEL_DIST_DIR);
+    std::unique_ptr<tk::Program> program;
+    game::Form1* form = bench::makeMimzel10(host, program);
+    if (!form)
+        return 1;
+
+    bench::Ticks walking;
+    bool begun = false, ended = false;
+    std::int64_t decodesBefore = 0;
+    long largeShowings = 0;      // steps showing a picture wider than the shipped 32 pixels
+    std::set<std::string> shown; // the walking pictures shown so far
+    TimePoint begin{};
+    bench::stampTicks(*form->Timer1, walking, {}, [&] {
+        if (form->State != "G") {
+            walking.at.pop_back(); // hatching ticks are not steps
+            return;
+        }
+        if (begun && !ended && form->Image1->width() > 32 * 15)
+            ++largeShowings;
+        shown.insert(form->Image1->picture().name());
+        if (begun || walking.at.size() < kWarmTicks || shown.size() < 4)
+            return;
+        begun = true;
+        decodesBefore = tk::pictureCacheFigures().decodes;
+        begin = SteadyClock::now();
+        std::printf("begin\n");
+        std::fflush(stdout);
+        QTimer::singleShot(walkMs(), Qt::PreciseTimer, &app, [&] {
+            ended = true;
+            std::printf("end\n");
+            std::printf("walk_steps %ld\n", walking.countFrom(begin));
+            std::printf("decodes_in_walk %lld\n",
+                        static_cast<long long>(tk::pictureCacheFigures().decodes - decodesBefore));
+            std::printf("large_showings %ld\n", largeShowings);
+            std::fflush(stdout);
+            QTimer::singleShot(300, &QCoreApplication::quit); // for the parent to read its memory
+        });
+    });
+
+    host.handle([&] { program->start(); });
+    bench::watchdog(app, kWatchdogMs);
+    const int status = app.exec();
+    if (host.ended() && host.exitStatus() != 0)
+        return 1;
+    if (status != 0 || !ended) {
+        std::fprintf(stderr, "LargePictureBench: the walk did not end\n");
+        return 1;
+    }
+    return 0;
+}
+
+// ---- The parent ----
+
+// dist/ copied into a temporary folder, with L1.bmp replaced by a large square picture: the
+// shipped one in its top left corner, the rest the colour of its own top left pixel.
+class LargeAssets {
+public:
+    explicit LargeAssets(int side) {
+        char name[] = "/tmp/mimzel-large-picture-XXXXXX";
+        if (!::mkdtemp(name))
+            return;
+        folder_ = name;
+        fs::create_directories(folder_ + "/Mimzel10");
+        for (const auto& entry : fs::directory_iterator(MIMZEL_DIST_DIR))
+            if (entry.is_regular_file())
+                fs::copy_file(entry.path(), folder_ / entry.path().filename());
+        const QImage shipped(QString::fromStdString(std::string(MIMZEL_DIST_DIR) + "/L1.bmp"));
+        QImage large(side, side, QImage::Format_RGB888);
+        large.fill(shipped.isNull() ? QColor(Qt::white) : shipped.pixelColor(0, 0));
+        {
+            QPainter painter(&large);
+            painter.drawImage(0, 0, shipped);
+        }
+        if (shipped.isNull() || !large.save(QString::fromStdString(folder_ + "/L1.bmp"), "BMP"))
+            folder_.clear();
+    }
+    ~LargeAssets() {
+        std::error_code ignored;
+        if (!folder_.empty())
+            fs::remove_all(folder_, ignored);
+    }
+    const std::string& folder() const { return folder_; }
+
+private:
+    std::string folder_;
+};
+
+struct Result : bench::Figures {
+    bool ok = false;
+};
+
+// Runs one walk and takes its figures: the CPU of it and of the X server from its "begin" to its
+// "end", its peak memory at the end, and what it prints.
+Result runChild(const std::string& assets, pid_t xserver) {
+    if (assets.empty())
+        ::unsetenv(kAssetsVariable);
+    else
+        ::setenv(kAssetsVariable, assets.c_str(), 1);
+    Result result;
+    const bench::Child child = bench::startChild("walk");
+    if (child.pid < 0)
+        return result;
+    FILE* out = fdopen(child.out, "r");
+    double cpuBegin = NAN, xBegin = NAN;
+    TimePoint begin{};
+    char line[256];
+    while (std::fgets(line, sizeof line, out)) {
+        const std::string text = line;
+        if (text == "begin\n") {
+            begin = SteadyClock::now();
+            cpuBegin = bench::cpuNs(child.pid);
+            xBegin = xserver > 0 ? bench::cpuNs(xserver) : NAN;
+        } else if (text == "end\n") {
+            const double cpuEnd = bench::cpuNs(child.pid);
+            const double xEnd = xserver > 0 ? bench::cpuNs(xserver) : NAN;
+            const double lengthNs = bench::ms(begin, SteadyClock::now()) * 1e6;
+            result.values["cpu_pct"] = (cpuEnd - cpuBegin) / lengthNs * 100.0;
+            result.values["x_cpu_pct"] = (xEnd - xBegin) / lengthNs * 100.0;
+            result.values["peak_mib"] = bench::procKiB(child.pid, "status", "VmHWM:");
+        } else {
+            std::istringstream words(text);
+            std::string key;
+            double value = NAN;
+            if (words >> key >> value)
+                result.values[key] = value;
+        }
+    }
+    std::fclose(out);
+    int status = 0;
+    if (waitpid(child.pid, &status, 0) != child.pid)
+        return result;
+    result.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0 && result.values.count("cpu_pct") &&
+                result.values.count("decodes_in_walk");
+    return result;
+}
+
+int runRounds(int rounds, int side, pid_t xserver) {
+    const LargeAssets large(side);
+    if (large.folder().empty()) {
+        std::fprintf(stderr, "LargePictureBench: cannot make the asset folder with the large picture\n");
+        return 1;
+    }
+    std::vector<std::pair<Result, Result>> results; // large, shipped
+    for (int round = 0; round < rounds; ++round) {
+        Result shipped = runChild("", xserver);
+        Result big = runChild(large.folder(), xserver);
+        if (!shipped.ok || !big.ok) {
+            std::fprintf(stderr, "LargePictureBench: the %s walk failed\n", !shipped.ok ? "shipped" : "large");
+            return 1;
+        }
+        std::printf("round %d: CPU %.3f / %.3f %% (ratio %.3f), X %.3f / %.3f %%, decodes %.0f / %.0f, "
+                    "peak %.1f / %.1f MiB, steps %.0f / %.0f\n",
+                    round + 1, big.get("cpu_pct"), shipped.get("cpu_pct"), big.get("cpu_pct") / shipped.get("cpu_pct"),
+                    big.get("x_cpu_pct"), shipped.get("x_cpu_pct"), big.get("decodes_in_walk"),
+                    shipped.get("decodes_in_walk"), big.get("peak_mib"), shipped.get("peak_mib"), big.get("walk_steps"),
+                    shipped.get("walk_steps"));
+        std::fflush(stdout);
+        results.emplace_back(std::move(big), std::move(shipped));
+    }
+    // clang-format off
+    const std::vector<bench::Row> rows = {
+        {"CPU, % of a core", "cpu_pct", true, "ratio <= 1", [](double, double r) { return r <= 1.0; }},
+        {"X server CPU, % of a core", "x_cpu_pct", true, "", {}},
+        {"pictures decoded in the walk", "decodes_in_walk", false, "0", [](double g, double) { return g == 0; }},
+        {"peak memory (MiB)", "peak_mib", true, "", {}},
+        {"steps in the walk", "walk_steps", false, "", {}},
+        {"steps showing a large picture", "large_showings", false, "", {}},
+    };
+    // clang-format on
+    std::printf("Mimzel10 walking with a %d x %d L1.bmp against the shipped one, %d round%s, one after the "
+                "other, medians\n",
+                side, side, rounds, rounds == 1 ? "" : "s");
+    return bench::printTable(rows, results, "large", "shipped") ? 0 : 3;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc >= 2 && std::strcmp(argv[1], "walk") == 0)
+        return runWalk(argc, argv);
+    int rounds = 3, side = kLargeSide;
+    pid_t xserver = -1;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--rounds=", 9) == 0 && std::atoi(argv[i] + 9) > 0)
+            rounds = std::atoi(argv[i] + 9);
+        else if (std::strncmp(argv[i], "--side=", 7) == 0 && std::atoi(argv[i] + 7) > 0)
+            side = std::atoi(argv[i] + 7);
+        else if (std::strncmp(argv[i], "--xserver=", 10) == 0 && std::atoi(argv[i] + 10) > 0)
+            xserver = std::atoi(argv[i] + 10);
+        else {
+            std::fprintf(stderr, "usage: LargePictureBench [--rounds=N] [--side=PX] [--xserver=PID] | walk\n");
+            return 2;
+        }
+    }
+    return runRounds(rounds, side, xserver);
+}
