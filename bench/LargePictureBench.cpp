@@ -1,11 +1,11 @@
 // What a walking Mimzel10 costs with a 5000 x 5000 L1.bmp in its asset folder, beside the same
-// walk with the shipped L1.bmp: the large picture must be decoded once and then cost no more than
-// the small one. Each walk runs in a child process of its own, one after the other; the parent
-// takes the CPU of all the child's threads (and of the X server, when told its process) from
-// /proc/<pid>/task/*/schedstat over the walk, and its peak memory at the end.
+// walk with the shipped L1.bmp and with a 600 x 600 one: the large picture must be decoded once
+// and then cost no more than the others. Each walk runs in a child process of its own, one after
+// the other; the parent takes the CPU of all the child's threads (and of the X server, when told
+// its process) from /proc/<pid>/task/*/schedstat over the walk, and its peak memory at the end.
 //
 //   LargePictureBench [--rounds=N] [--side=PX] [--xserver=PID]
-//                                   three rounds by default, shipped then large; PX is the large
+//                                   three rounds by default, of shipped, 600 and large; PX is the large
 //                                   picture's side (5000); PID is the X server's, for its CPU
 //   LargePictureBench walk          one child run, its asset folder in LARGEPICTUREBENCH_ASSETS
 //                                   (else dist/)
@@ -40,12 +40,15 @@ namespace {
 using bench::SteadyClock;
 using bench::TimePoint;
 
-constexpr int kWalkMs = 20000; // the measured walk; LARGEPICTUREBENCH_WALK_MS shortens it
+constexpr int kWalkMs = 32000; // the measured walk, 160 steps; LARGEPICTUREBENCH_WALK_MS shortens it
 // The walk is measured once the pet has taken a few steps and turned once, so that each of its
 // four walking pictures has been read (the large one among them) before it begins.
 constexpr int kWarmTicks = 5;
 constexpr int kWatchdogMs = 90000; // a run that never ends is a broken run
 constexpr int kLargeSide = 5000;   // 75 MB as a 24-bit bitmap, 95 MiB decoded; --side=N for another
+// A picture just larger than the window: it covers as much of the window as the large one does
+// wherever the pet stands, so the two cost the same to draw, and only the size differs.
+constexpr int kWindowSide = 600;
 constexpr const char* kAssetsVariable = "LARGEPICTUREBENCH_ASSETS";
 
 int walkMs() {
@@ -92,6 +95,9 @@ int runWalk(int argc, char** argv) {
         if (begun || walking.at.size() < kWarmTicks || shown.size() < 4)
             return;
         begun = true;
+        // Fed and rested, so that it walks the whole time instead of going hungry halfway.
+        form->Satiety = 100;
+        form->Vigor = 100;
         decodesBefore = tk::pictureCacheFigures().decodes;
         begin = SteadyClock::now();
         std::printf("begin\n");
@@ -205,28 +211,38 @@ Result runChild(const std::string& assets, pid_t xserver) {
     return result;
 }
 
+void printRound(int round, const char* name, const Result& large, const Result& other) {
+    std::printf("round %d, against %s: CPU %.3f / %.3f %% (ratio %.3f), X %.3f / %.3f %%, decodes %.0f / %.0f, "
+                "peak %.1f / %.1f MiB, steps %.0f / %.0f\n",
+                round, name, large.get("cpu_pct"), other.get("cpu_pct"), large.get("cpu_pct") / other.get("cpu_pct"),
+                large.get("x_cpu_pct"), other.get("x_cpu_pct"), large.get("decodes_in_walk"),
+                other.get("decodes_in_walk"), large.get("peak_mib"), other.get("peak_mib"), large.get("walk_steps"),
+                other.get("walk_steps"));
+}
+
 int runRounds(int rounds, int side, pid_t xserver) {
-    const LargeAssets large(side);
-    if (large.folder().empty()) {
-        std::fprintf(stderr, "LargePictureBench: cannot make the asset folder with the large picture\n");
+    const LargeAssets large(side), windowSized(kWindowSide);
+    if (large.folder().empty() || windowSized.folder().empty()) {
+        std::fprintf(stderr, "LargePictureBench: cannot make the asset folders with the large pictures\n");
         return 1;
     }
-    std::vector<std::pair<Result, Result>> results; // large, shipped
-    for (int round = 0; round < rounds; ++round) {
+    std::vector<std::pair<Result, Result>> againstShipped, againstWindowSized;
+    for (int round = 1; round <= rounds; ++round) {
         Result shipped = runChild("", xserver);
+        Result window = runChild(windowSized.folder(), xserver);
         Result big = runChild(large.folder(), xserver);
-        if (!shipped.ok || !big.ok) {
-            std::fprintf(stderr, "LargePictureBench: the %s walk failed\n", !shipped.ok ? "shipped" : "large");
+        if (!shipped.ok || !window.ok || !big.ok) {
+            std::fprintf(stderr, "LargePictureBench: the %s walk failed\n",
+                         !shipped.ok  ? "shipped"
+                         : !window.ok ? "window-sized"
+                                      : "large");
             return 1;
         }
-        std::printf("round %d: CPU %.3f / %.3f %% (ratio %.3f), X %.3f / %.3f %%, decodes %.0f / %.0f, "
-                    "peak %.1f / %.1f MiB, steps %.0f / %.0f\n",
-                    round + 1, big.get("cpu_pct"), shipped.get("cpu_pct"), big.get("cpu_pct") / shipped.get("cpu_pct"),
-                    big.get("x_cpu_pct"), shipped.get("x_cpu_pct"), big.get("decodes_in_walk"),
-                    shipped.get("decodes_in_walk"), big.get("peak_mib"), shipped.get("peak_mib"), big.get("walk_steps"),
-                    shipped.get("walk_steps"));
+        printRound(round, "shipped", big, shipped);
+        printRound(round, "window-sized", big, window);
         std::fflush(stdout);
-        results.emplace_back(std::move(big), std::move(shipped));
+        againstShipped.emplace_back(big, std::move(shipped));
+        againstWindowSized.emplace_back(std::move(big), std::move(window));
     }
     // clang-format off
     const std::vector<bench::Row> rows = {
@@ -238,10 +254,12 @@ int runRounds(int rounds, int side, pid_t xserver) {
         {"steps showing a large picture", "large_showings", false, "", {}},
     };
     // clang-format on
-    std::printf("Mimzel10 walking with a %d x %d L1.bmp against the shipped one, %d round%s, one after the "
-                "other, medians\n",
-                side, side, rounds, rounds == 1 ? "" : "s");
-    return bench::printTable(rows, results, "large", "shipped") ? 0 : 3;
+    std::printf("Mimzel10 walking with a %d x %d L1.bmp, against the shipped one and against one of %d x %d, "
+                "%d round%s, one after the other, medians\n",
+                side, side, kWindowSide, kWindowSide, rounds, rounds == 1 ? "" : "s");
+    const bool shippedMet = bench::printTable(rows, againstShipped, "large", "shipped");
+    const bool windowMet = bench::printTable(rows, againstWindowSized, "large", "window");
+    return shippedMet && windowMet ? 0 : 3;
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "Picture.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFile>
 #include <QImageReader>
 #include <QSize>
@@ -78,6 +79,9 @@ long long nowNs() {
     return now.tv_sec * 1000000000LL + now.tv_nsec;
 }
 
+class Cache;
+Cache& cache();
+
 // Every picture shown, by its file's path, with the least recently shown last in line: one entry
 // per file the game has shown, a few dozen at most.
 class Cache {
@@ -109,6 +113,11 @@ public:
         const std::int64_t bytes = std::int64_t(pixmap.width()) * pixmap.height() * std::max(pixmap.depth(), 32) / 8;
         if (bytes > bound_)
             return; // shown, not kept: it would push out every other picture and still not fit
+        if (!clearedWithQt_) {
+            // The pixmaps go with the application that made them, not after it at exit.
+            qAddPostRoutine([] { cache().endWithQt(); });
+            clearedWithQt_ = true;
+        }
         recent_.push_front(path);
         entries_.emplace(path, Entry{stamp, pixmap, bytes, racy, recent_.begin()});
         bytes_ += bytes;
@@ -122,6 +131,10 @@ public:
         entries_.clear();
         recent_.clear();
         bytes_ = 0;
+    }
+    void endWithQt() {
+        clear();
+        clearedWithQt_ = false; // a routine runs once; the next application gets its own
     }
     PictureCacheFigures figures() const { return {decodes, std::int64_t(entries_.size()), bytes_}; }
 
@@ -144,6 +157,7 @@ private:
     std::list<std::string> recent_; // the most recently shown first
     std::int64_t bytes_ = 0;
     std::int64_t bound_ = kPictureCacheBytes;
+    bool clearedWithQt_ = false;
 };
 
 Cache& cache() {
