@@ -16,6 +16,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -138,6 +139,58 @@ struct Figures {
         return it == values.end() ? NAN : it->second;
     }
 };
+
+// One child run's figures, and whether it ran to its end.
+struct ChildResult : Figures {
+    bool ok = false;
+};
+
+// Runs one mode of this binary and takes its figures from outside: the CPU of it and of the X
+// server (when its pid is given) from the child's "begin" line to its "end" line, its private and
+// peak memory at the end, the time from its start to its "painted" line, and every "key value"
+// line it prints. It ran to its end when it exited with 0 after both lines and printed `lastKey`.
+inline ChildResult runMeasuredChild(const char* mode, pid_t xserver, const char* lastKey) {
+    ChildResult result;
+    const TimePoint started = SteadyClock::now();
+    const Child child = startChild(mode);
+    if (child.pid < 0)
+        return result;
+    FILE* out = fdopen(child.out, "r");
+    double cpuBegin = NAN, xBegin = NAN;
+    TimePoint begin{};
+    char line[256];
+    while (std::fgets(line, sizeof line, out)) {
+        const std::string text = line;
+        if (text == "painted\n") {
+            result.values["first_paint_ms"] = ms(started, SteadyClock::now());
+        } else if (text == "begin\n") {
+            begin = SteadyClock::now();
+            cpuBegin = cpuNs(child.pid);
+            xBegin = xserver > 0 ? cpuNs(xserver) : NAN;
+        } else if (text == "end\n") {
+            const double cpuEnd = cpuNs(child.pid);
+            const double xEnd = xserver > 0 ? cpuNs(xserver) : NAN;
+            const double lengthNs = ms(begin, SteadyClock::now()) * 1e6;
+            result.values["cpu_pct"] = (cpuEnd - cpuBegin) / lengthNs * 100.0;
+            result.values["x_cpu_pct"] = (xEnd - xBegin) / lengthNs * 100.0;
+            result.values["private_dirty_mib"] = procKiB(child.pid, "smaps_rollup", "Private_Dirty:");
+            result.values["peak_mib"] = procKiB(child.pid, "status", "VmHWM:");
+        } else {
+            std::istringstream words(text);
+            std::string key;
+            double value = NAN;
+            if (words >> key >> value)
+                result.values[key] = value;
+        }
+    }
+    std::fclose(out);
+    int status = 0;
+    if (waitpid(child.pid, &status, 0) != child.pid)
+        return result;
+    result.ok =
+        WIFEXITED(status) && WEXITSTATUS(status) == 0 && result.values.count("cpu_pct") && result.values.count(lastKey);
+    return result;
+}
 
 // One line of a table: the game's median, the bare window's, the median of the ratios of each
 // round when asked for, and whether the target is met.

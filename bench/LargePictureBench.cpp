@@ -162,53 +162,15 @@ private:
     std::string folder_;
 };
 
-struct Result : bench::Figures {
-    bool ok = false;
-};
+using Result = bench::ChildResult;
 
-// Runs one walk and takes its figures: the CPU of it and of the X server from its "begin" to its
-// "end", its peak memory at the end, and what it prints.
+// Runs one walk on the asset folder given (dist/ when empty).
 Result runChild(const std::string& assets, pid_t xserver) {
     if (assets.empty())
         ::unsetenv(kAssetsVariable);
     else
         ::setenv(kAssetsVariable, assets.c_str(), 1);
-    Result result;
-    const bench::Child child = bench::startChild("walk");
-    if (child.pid < 0)
-        return result;
-    FILE* out = fdopen(child.out, "r");
-    double cpuBegin = NAN, xBegin = NAN;
-    TimePoint begin{};
-    char line[256];
-    while (std::fgets(line, sizeof line, out)) {
-        const std::string text = line;
-        if (text == "begin\n") {
-            begin = SteadyClock::now();
-            cpuBegin = bench::cpuNs(child.pid);
-            xBegin = xserver > 0 ? bench::cpuNs(xserver) : NAN;
-        } else if (text == "end\n") {
-            const double cpuEnd = bench::cpuNs(child.pid);
-            const double xEnd = xserver > 0 ? bench::cpuNs(xserver) : NAN;
-            const double lengthNs = bench::ms(begin, SteadyClock::now()) * 1e6;
-            result.values["cpu_pct"] = (cpuEnd - cpuBegin) / lengthNs * 100.0;
-            result.values["x_cpu_pct"] = (xEnd - xBegin) / lengthNs * 100.0;
-            result.values["peak_mib"] = bench::procKiB(child.pid, "status", "VmHWM:");
-        } else {
-            std::istringstream words(text);
-            std::string key;
-            double value = NAN;
-            if (words >> key >> value)
-                result.values[key] = value;
-        }
-    }
-    std::fclose(out);
-    int status = 0;
-    if (waitpid(child.pid, &status, 0) != child.pid)
-        return result;
-    result.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0 && result.values.count("cpu_pct") &&
-                result.values.count("decodes_in_walk");
-    return result;
+    return bench::runMeasuredChild("walk", xserver, "decodes_in_walk");
 }
 
 void printRound(int round, const char* name, const Result& large, const Result& other) {
