@@ -1,7 +1,8 @@
 // What the whole-process benchmarks share: timestamps of ticks, percentiles, and child processes
-// of the benchmark's own binary that report back through a pipe.
+// of the benchmark's own binary that report back through a pipe, and their CPU and memory.
 #pragma once
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,8 +11,12 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
 #include <functional>
 #include <map>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -69,6 +74,34 @@ struct Ticks {
     long countFrom(TimePoint from) const { return static_cast<long>(within(from).size()); }
 };
 
+// CPU time of every thread of a process, in nanoseconds, from the scheduler's own account.
+inline double cpuNs(pid_t pid) {
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    DIR* dir = opendir(tasks.c_str());
+    if (!dir)
+        return NAN;
+    double sum = 0;
+    while (const dirent* entry = readdir(dir)) {
+        if (entry->d_name[0] == '.')
+            continue;
+        std::ifstream in(tasks + "/" + entry->d_name + "/schedstat");
+        double onCpu = 0;
+        if (in >> onCpu)
+            sum += onCpu;
+    }
+    closedir(dir);
+    return sum;
+}
+
+// A "Name:   value kB" line of a /proc file, in MiB.
+inline double procKiB(pid_t pid, const char* file, const char* name) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/" + file);
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind(name, 0) == 0)
+            return std::atof(line.c_str() + std::strlen(name)) / 1024.0;
+    return NAN;
+}
+
 // A child running one mode of this same binary, its standard output coming back through a pipe.
 struct Child {
     pid_t pid = -1;
@@ -107,6 +140,58 @@ struct Figures {
     }
 };
 
+// One child run's figures, and whether it ran to its end.
+struct ChildResult : Figures {
+    bool ok = false;
+};
+
+// Runs one mode of this binary and takes its figures from outside: the CPU of it and of the X
+// server (when its pid is given) from the child's "begin" line to its "end" line, its private and
+// peak memory at the end, the time from its start to its "painted" line, and every "key value"
+// line it prints. It ran to its end when it exited with 0 after both lines and printed `lastKey`.
+inline ChildResult runMeasuredChild(const char* mode, pid_t xserver, const char* lastKey) {
+    ChildResult result;
+    const TimePoint started = SteadyClock::now();
+    const Child child = startChild(mode);
+    if (child.pid < 0)
+        return result;
+    FILE* out = fdopen(child.out, "r");
+    double cpuBegin = NAN, xBegin = NAN;
+    TimePoint begin{};
+    char line[256];
+    while (std::fgets(line, sizeof line, out)) {
+        const std::string text = line;
+        if (text == "painted\n") {
+            result.values["first_paint_ms"] = ms(started, SteadyClock::now());
+        } else if (text == "begin\n") {
+            begin = SteadyClock::now();
+            cpuBegin = cpuNs(child.pid);
+            xBegin = xserver > 0 ? cpuNs(xserver) : NAN;
+        } else if (text == "end\n") {
+            const double cpuEnd = cpuNs(child.pid);
+            const double xEnd = xserver > 0 ? cpuNs(xserver) : NAN;
+            const double lengthNs = ms(begin, SteadyClock::now()) * 1e6;
+            result.values["cpu_pct"] = (cpuEnd - cpuBegin) / lengthNs * 100.0;
+            result.values["x_cpu_pct"] = (xEnd - xBegin) / lengthNs * 100.0;
+            result.values["private_dirty_mib"] = procKiB(child.pid, "smaps_rollup", "Private_Dirty:");
+            result.values["peak_mib"] = procKiB(child.pid, "status", "VmHWM:");
+        } else {
+            std::istringstream words(text);
+            std::string key;
+            double value = NAN;
+            if (words >> key >> value)
+                result.values[key] = value;
+        }
+    }
+    std::fclose(out);
+    int status = 0;
+    if (waitpid(child.pid, &status, 0) != child.pid)
+        return result;
+    result.ok =
+        WIFEXITED(status) && WEXITSTATUS(status) == 0 && result.values.count("cpu_pct") && result.values.count(lastKey);
+    return result;
+}
+
 // One line of a table: the game's median, the bare window's, the median of the ratios of each
 // round when asked for, and whether the target is met.
 struct Row {
@@ -117,10 +202,12 @@ struct Row {
     std::function<bool(double game, double ratio)> met;
 };
 
-// Prints the table of the rounds' medians; true when every target is met.
+// Prints the table of the rounds' medians, the two sides' columns headed as given; true when every
+// target is met.
 template <class Result> // a Figures
-bool printTable(const std::vector<Row>& rows, const std::vector<std::pair<Result, Result>>& results) {
-    std::printf("%-30s %10s %10s %7s  %-14s %s\n", "figure", "game", "bare", "ratio", "target", "");
+bool printTable(const std::vector<Row>& rows, const std::vector<std::pair<Result, Result>>& results,
+                const char* first = "game", const char* second = "bare") {
+    std::printf("%-30s %10s %10s %7s  %-14s %s\n", "figure", first, second, "ratio", "target", "");
     bool allMet = true;
     for (const Row& row : rows) {
         std::vector<double> game, bare, ratio;

@@ -16,7 +16,6 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <dirent.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -24,7 +23,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -275,82 +273,9 @@ int runBare(int argc, char** argv) {
 
 // ---- The parent ----
 
-// CPU time of every thread of a process, in nanoseconds, from the scheduler's own account.
-double cpuNs(pid_t pid) {
-    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
-    DIR* dir = opendir(tasks.c_str());
-    if (!dir)
-        return NAN;
-    double sum = 0;
-    while (const dirent* entry = readdir(dir)) {
-        if (entry->d_name[0] == '.')
-            continue;
-        std::ifstream in(tasks + "/" + entry->d_name + "/schedstat");
-        double onCpu = 0;
-        if (in >> onCpu)
-            sum += onCpu;
-    }
-    closedir(dir);
-    return sum;
-}
+using bench::ChildResult;
 
-// A "Name:   value kB" line of a /proc file, in MiB.
-double procKiB(pid_t pid, const char* file, const char* name) {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/" + file);
-    for (std::string line; std::getline(in, line);)
-        if (line.rfind(name, 0) == 0)
-            return std::atof(line.c_str() + std::strlen(name)) / 1024.0;
-    return NAN;
-}
-
-struct ChildResult : bench::Figures {
-    bool ok = false;
-};
-
-// Runs one child and takes its figures: the CPU of it and of the X server from its "begin" to
-// its "end", its memory at the end, and what it prints after.
-ChildResult runChild(const char* mode, pid_t xserver) {
-    ChildResult result;
-    const TimePoint started = SteadyClock::now();
-    const bench::Child child = bench::startChild(mode);
-    if (child.pid < 0)
-        return result;
-    FILE* out = fdopen(child.out, "r");
-    double cpuBegin = NAN, xBegin = NAN;
-    TimePoint begin{};
-    char line[256];
-    while (std::fgets(line, sizeof line, out)) {
-        std::string text = line;
-        if (text == "painted\n") {
-            result.values["first_paint_ms"] = bench::ms(started, SteadyClock::now());
-        } else if (text == "begin\n") {
-            begin = SteadyClock::now();
-            cpuBegin = cpuNs(child.pid);
-            xBegin = xserver > 0 ? cpuNs(xserver) : NAN;
-        } else if (text == "end\n") {
-            const double cpuEnd = cpuNs(child.pid);
-            const double xEnd = xserver > 0 ? cpuNs(xserver) : NAN;
-            const double lengthNs = bench::ms(begin, SteadyClock::now()) * 1e6;
-            result.values["cpu_pct"] = (cpuEnd - cpuBegin) / lengthNs * 100.0;
-            result.values["x_cpu_pct"] = (xEnd - xBegin) / lengthNs * 100.0;
-            result.values["private_dirty_mib"] = procKiB(child.pid, "smaps_rollup", "Private_Dirty:");
-            result.values["peak_mib"] = procKiB(child.pid, "status", "VmHWM:");
-        } else {
-            std::istringstream words(text);
-            std::string key;
-            double value = NAN;
-            if (words >> key >> value)
-                result.values[key] = value;
-        }
-    }
-    std::fclose(out);
-    int status = 0;
-    if (waitpid(child.pid, &status, 0) != child.pid)
-        return result;
-    result.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0 && result.values.count("cpu_pct") &&
-                result.values.count("walk_steps");
-    return result;
-}
+ChildResult runChild(const char* mode, pid_t xserver) { return bench::runMeasuredChild(mode, xserver, "walk_steps"); }
 
 int runRounds(int rounds, pid_t xserver) {
     std::vector<std::pair<ChildResult, ChildResult>> results;

@@ -21,6 +21,7 @@
 #include "editions/Editions.h"
 #include "game/Form1.h"
 #include "support/Game.h"
+#include "toolkit/Picture.h"
 #include "toolkit/TestHost.h"
 
 namespace {
@@ -115,11 +116,12 @@ void BM_BareMoveLoadAndShow(benchmark::State& state) {
         bare.moveLoadAndShow();
 }
 
-// Cold: the pixmap cache is emptied before each iteration, so every load decodes the file.
+// Cold: the picture caches (the toolkit's, Qt's for the bare load) are emptied before each
+// iteration, so every load decodes the file.
 void BM_WalkingTickCold(benchmark::State& state) {
     WalkingGame game;
     for (auto _ : state) {
-        QPixmapCache::clear();
+        tk::forgetPictures();
         game.tick();
     }
 }

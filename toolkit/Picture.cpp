@@ -1,24 +1,32 @@
 // Picture loading. A file is read with the system's own calls, by the bytes of its path, so a
 // folder named in any encoding works, and a file that cannot be opened says why.
 //
-// Showing the same file every tick must stay cheap, so every picture read is kept in Qt's pixmap
-// cache, and found again under what one stat() says of the file now: device, inode, size, and the
+// Showing the same file every tick must stay cheap, so every picture read is kept, decoded, and
+// found again under what one stat() says of the file now: device, inode, size, and the
 // modification and status-change times to the nanosecond. A user can set the modification time
 // back, but not the status-change time, which moves with every write and every change of
 // permission; so a file rewritten, replaced or made unreadable is read (and checked) again at its
 // next showing. That stat() is the only system call of a picture shown from the cache.
+//
+// The cache is the toolkit's own rather than Qt's pixmap cache: Qt's keeps 10 MiB and holds no
+// picture larger than that, so a large picture a player drops in would be decoded at every step
+// of the walk. Ours keeps every picture shown up to kPictureCacheBytes in all, and past that lets
+// the least recently shown go.
 #include "Picture.h"
 
-#include <QBuffer>
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QFile>
 #include <QImageReader>
-#include <QPixmapCache>
+#include <QSize>
 #include <QString>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <list>
 #include <unordered_map>
 #include <utility>
 
@@ -62,17 +70,6 @@ struct Stamp {
     bool operator==(const Stamp&) const = default;
 };
 
-struct Cached {
-    Stamp stamp;
-    QPixmapCache::Key key; // invalid once Qt's cache has let the pixmap go
-    // The file changed within a clock tick of the file system before it was read: another change
-    // in that same tick would leave the status-change time as it is, so the copy is not trusted
-    // and the next showing reads the file again.
-    bool racy;
-};
-
-constexpr off_t kLargestFileBytes = off_t(256) * 1024 * 1024;
-
 // File times come from the kernel's coarse clock, a few milliseconds a tick.
 constexpr long long kFileClockTickNs = 20'000'000;
 
@@ -82,10 +79,90 @@ long long nowNs() {
     return now.tv_sec * 1000000000LL + now.tv_nsec;
 }
 
-// One entry per file the game has shown: a few dozen at most.
-std::unordered_map<std::string, Cached>& cache() {
-    static std::unordered_map<std::string, Cached> entries;
-    return entries;
+class Cache;
+Cache& cache();
+
+// Every picture shown, by its file's path, with the least recently shown last in line: one entry
+// per file the game has shown, a few dozen at most.
+class Cache {
+public:
+    // The picture kept for this path, when the file is still what was read; else a null pixmap.
+    QPixmap find(const std::string& path) {
+        const auto it = entries_.find(path);
+        if (it == entries_.end() || it->second.racy)
+            return {};
+        struct stat st;
+        if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || !(it->second.stamp == Stamp(st)))
+            return {};
+        recent_.splice(recent_.begin(), recent_, it->second.inLine);
+        return it->second.pixmap;
+    }
+    void remove(const std::string& path) {
+        const auto it = entries_.find(path);
+        if (it == entries_.end())
+            return;
+        bytes_ -= it->second.bytes;
+        recent_.erase(it->second.inLine);
+        entries_.erase(it);
+    }
+    // Keeps a picture just read. `racy`: the file changed within a clock tick of the file system
+    // before it was read; another change in that same tick would leave the status-change time as
+    // it is, so the copy is not trusted and the next showing reads the file again.
+    void keep(const std::string& path, const Stamp& stamp, const QPixmap& pixmap, bool racy) {
+        remove(path);
+        const std::int64_t bytes = std::int64_t(pixmap.width()) * pixmap.height() * std::max(pixmap.depth(), 32) / 8;
+        if (bytes > bound_)
+            return; // shown, not kept: it would push out every other picture and still not fit
+        if (!clearedWithQt_) {
+            // The pixmaps go with the application that made them, not after it at exit.
+            qAddPostRoutine([] { cache().endWithQt(); });
+            clearedWithQt_ = true;
+        }
+        recent_.push_front(path);
+        entries_.emplace(path, Entry{stamp, pixmap, bytes, racy, recent_.begin()});
+        bytes_ += bytes;
+        trim();
+    }
+    void limit(std::int64_t bytes) {
+        bound_ = bytes;
+        trim();
+    }
+    void clear() {
+        entries_.clear();
+        recent_.clear();
+        bytes_ = 0;
+    }
+    void endWithQt() {
+        clear();
+        clearedWithQt_ = false; // a routine runs once; the next application gets its own
+    }
+    PictureCacheFigures figures() const { return {decodes, std::int64_t(entries_.size()), bytes_}; }
+
+    std::int64_t decodes = 0;
+
+private:
+    struct Entry {
+        Stamp stamp;
+        QPixmap pixmap;
+        std::int64_t bytes;
+        bool racy;
+        std::list<std::string>::iterator inLine;
+    };
+    void trim() {
+        while (bytes_ > bound_ && !recent_.empty())
+            remove(recent_.back());
+    }
+
+    std::unordered_map<std::string, Entry> entries_;
+    std::list<std::string> recent_; // the most recently shown first
+    std::int64_t bytes_ = 0;
+    std::int64_t bound_ = kPictureCacheBytes;
+    bool clearedWithQt_ = false;
+};
+
+Cache& cache() {
+    static Cache kept;
+    return kept;
 }
 
 // Closes a file descriptor when it goes out of scope.
@@ -98,22 +175,21 @@ struct Descriptor {
 };
 
 // Qt's BMP reader shows a file cut short as a whole picture with blank rows, so the length that a
-// bitmap's header declares is checked here. Empty for a file that is not cut short (or no bitmap).
-std::string bitmapShortfall(const QByteArray& bytes) {
-    const qint64 size = bytes.size();
-    if (!bytes.startsWith("BM"))
+// bitmap's header declares is checked against the file's size. `head` is the file's first bytes,
+// at least 54 where it has them. Empty for a file that is not cut short (or no bitmap).
+std::string bitmapShortfall(const QByteArray& head, qint64 size) {
+    if (!head.startsWith("BM"))
         return {};
     // Little-endian fields of the header; the callers check that the header holds them.
     const auto le = [&](qsizetype at, int width) {
         quint32 value = 0;
         for (int k = width - 1; k >= 0; --k)
-            value = value << 8 | static_cast<unsigned char>(bytes.at(at + k));
+            value = value << 8 | static_cast<unsigned char>(head.at(at + k));
         return value;
     };
     const auto u16 = [&](qsizetype at) { return qint64(le(at, 2)); };
     const auto u32 = [&](qsizetype at) { return qint64(le(at, 4)); };
     const auto i32 = [&](qsizetype at) { return qint64(static_cast<qint32>(le(at, 4))); };
-    const QByteArray head = bytes.left(54);
     const auto cut = [&](qint64 declared) {
         return "the file is cut short: " + std::to_string(size) + " of " + std::to_string(declared) + " bytes";
     };
@@ -151,82 +227,95 @@ QByteArray formatOf(const std::string& fullPath) {
     return QByteArray::fromStdString(fullPath.substr(dot + 1)).toLower();
 }
 
-// Reads a whole picture file, or says what is wrong with it. Gives the stamp of what it read.
-QPixmap readWhole(const std::string& fullPath, struct stat& st) {
+// Why a picture of this size is not shown, or empty.
+std::string tooLarge(const QSize& size) {
+    if (qint64(size.width()) * size.height() * 4 <= kLargestPictureBytes)
+        return {};
+    return "the picture is too large to show: " + std::to_string(size.width()) + " x " + std::to_string(size.height()) +
+           " pixels, at most " + std::to_string(kLargestPictureBytes / 4) + " in all";
+}
+
+// Reads and decodes a picture file, or says what is wrong with it. Gives the stamp of what it read.
+// The file is decoded as it is read, so its bytes and its pixels are never in memory together.
+QPixmap readPicture(const std::string& fullPath, struct stat& st) {
     const auto fail = [&](const std::string& why) {
         return Failure("Cannot load picture " + readablePath(fullPath) + ": " + why);
     };
     Descriptor file{::open(fullPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
     if (file.fd < 0)
         throw fail(openFailureReason(errno));
-    if (::fstat(file.fd, &st) != 0)
-        throw fail(std::strerror(errno));
-    if (!S_ISREG(st.st_mode))
-        throw fail("not a file");
-    if (st.st_size == 0)
-        throw fail("the file is empty");
-    // Qt decodes no picture above 256 MiB; a larger file is not read into memory to learn that.
-    if (st.st_size > kLargestFileBytes)
-        throw fail("the file is too large for a picture: " + std::to_string(st.st_size) + " bytes");
-    QByteArray bytes;
-    bytes.resize(static_cast<qsizetype>(st.st_size));
-    qsizetype got = 0;
-    while (got < bytes.size()) {
-        const ssize_t n = ::read(file.fd, bytes.data() + got, static_cast<size_t>(bytes.size() - got));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
+    // A file written to while it is read is read again from its start, a few times at most.
+    for (int attempt = 1;; ++attempt) {
+        if (::fstat(file.fd, &st) != 0)
             throw fail(std::strerror(errno));
-        if (n == 0)
-            break; // cut short while we read; the checks below say so
-        got += n;
+        if (!S_ISREG(st.st_mode))
+            throw fail("not a file");
+        if (st.st_size == 0)
+            throw fail("the file is empty");
+        // Told by its size alone, before any of it is read.
+        if (st.st_size > kLargestPictureFileBytes)
+            throw fail("the file is too large to hold a picture that can be shown: " + std::to_string(st.st_size) +
+                       " bytes, at most " + std::to_string(kLargestPictureFileBytes));
+        if (::lseek(file.fd, 0, SEEK_SET) != 0)
+            throw fail(std::strerror(errno));
+        QFile device;
+        if (!device.open(file.fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+            throw fail(device.errorString().toStdString());
+        if (std::string shortfall = bitmapShortfall(device.peek(54), st.st_size); !shortfall.empty())
+            throw fail(shortfall);
+        QImageReader reader(&device, formatOf(fullPath));
+        if (!reader.canRead())
+            throw fail("not a picture that can be read");
+        // Told by its header, before its pixels are read.
+        if (std::string large = tooLarge(reader.size()); !large.empty())
+            throw fail(large);
+        ++cache().decodes;
+        QImage image = reader.read();
+        struct stat after;
+        if (::fstat(file.fd, &after) != 0)
+            throw fail(std::strerror(errno));
+        if (!(Stamp(after) == Stamp(st))) {
+            if (attempt == 3)
+                throw fail("the file changed every time it was read");
+            continue;
+        }
+        if (image.isNull())
+            throw fail(reader.errorString().toStdString());
+        if (std::string large = tooLarge(image.size()); !large.empty())
+            throw fail(large);
+        // Handed over, the decoded picture becomes the pixmap in place rather than being copied.
+        QPixmap pixmap = QPixmap::fromImage(std::move(image));
+        if (pixmap.isNull())
+            throw fail("the picture cannot be shown");
+        return pixmap;
     }
-    bytes.truncate(got);
-    if (bytes.isEmpty())
-        throw fail("the file is empty");
-    if (std::string shortfall = bitmapShortfall(bytes); !shortfall.empty())
-        throw fail(shortfall);
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, formatOf(fullPath));
-    if (!reader.canRead())
-        throw fail("not a picture that can be read");
-    QImage image = reader.read();
-    if (image.isNull())
-        throw fail(reader.errorString().toStdString());
-    // Handed over, the decoded picture becomes the pixmap in place rather than being copied.
-    QPixmap pixmap = QPixmap::fromImage(std::move(image));
-    if (pixmap.isNull())
-        throw fail("the picture cannot be shown");
-    return pixmap;
 }
 
 } // namespace
 
 Picture loadPicture(const std::string& fullPath) {
     auto data = std::make_shared<PictureData>();
-    struct stat st;
-    auto& entries = cache();
-    auto it = entries.find(fullPath);
-    const bool hit = it != entries.end() && !it->second.racy && ::stat(fullPath.c_str(), &st) == 0 &&
-                     S_ISREG(st.st_mode) && it->second.stamp == Stamp(st) &&
-                     QPixmapCache::find(it->second.key, &data->pixmap);
-    if (!hit) {
-        if (it != entries.end()) {
-            QPixmapCache::remove(it->second.key);
-            entries.erase(it);
-        }
+    Cache& kept = cache();
+    data->pixmap = kept.find(fullPath);
+    if (data->pixmap.isNull()) {
+        kept.remove(fullPath); // a file that fails now is not shown from an older copy later
         const long long readNs = nowNs();
-        data->pixmap = readWhole(fullPath, st);
+        struct stat st;
+        data->pixmap = readPicture(fullPath, st);
         const Stamp stamp(st);
-        entries.insert_or_assign(
-            fullPath, Cached{stamp, QPixmapCache::insert(data->pixmap), stamp.changedNs > readNs - kFileClockTickNs});
+        kept.keep(fullPath, stamp, data->pixmap, stamp.changedNs > readNs - kFileClockTickNs);
     }
     Picture picture;
     picture.data_ = std::move(data);
     picture.name_ = fullPath;
     return picture;
 }
+
+PictureCacheFigures pictureCacheFigures() { return cache().figures(); }
+
+void forgetPictures() { cache().clear(); }
+
+void limitPictureCache(std::int64_t bytes) { cache().limit(bytes); }
 
 Picture layoutPicture(const std::string& name) {
     auto data = std::make_shared<PictureData>();

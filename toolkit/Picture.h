@@ -1,6 +1,7 @@
 // Pictures: read from the asset folder by full path, or carried with a window's layout.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -27,10 +28,40 @@ private:
     std::string name_;
 };
 
+// The largest picture shown, decoded at four bytes a pixel: Qt 6.4 decodes no picture above
+// 128 MiB (its reader's allocation limit), 5792 x 5792 pixels or 8192 x 4096. The pixels of a
+// picture read at one or eight bits a pixel are counted at four too, since that is what its
+// pixmap takes.
+constexpr std::int64_t kLargestPictureBytes = std::int64_t(128) << 20;
+// The largest file such a picture comes in: a bitmap at 32 bits a pixel, the widest Qt reads,
+// holds four bytes a pixel and no padding, and its headers, colour masks and colour table take
+// less than 2 KiB. An icon holds pictures of at most 256 x 256; one larger than this would hold
+// nearly 500 of the largest. A larger file is refused without being read.
+constexpr std::int64_t kLargestPictureFileBytes = kLargestPictureBytes + (std::int64_t(64) << 10);
+// What the pictures kept for showing again may take in all: two of the largest pictures (the two
+// of one walking direction), or every shipped picture (48 of 32 x 32, 4 KiB each decoded) over a
+// thousand times. Past it the least recently shown picture is dropped, and read again when next
+// shown.
+constexpr std::int64_t kPictureCacheBytes = 2 * kLargestPictureBytes;
+
 // Reads a .bmp or .ico file, its path given as the file system's bytes. A missing, unreadable,
-// empty, truncated or non-picture file throws a Failure whose message names the file and what is
-// wrong with it.
+// empty, truncated, too large or non-picture file throws a Failure whose message names the file
+// and what is wrong with it. A file shown before and unchanged since is not read again.
 Picture loadPicture(const std::string& fullPath);
+
+// The picture cache as tests and benchmarks look at it: how many files it has decoded since the
+// program started, and what it keeps.
+struct PictureCacheFigures {
+    std::int64_t decodes = 0;
+    std::int64_t pictures = 0;
+    std::int64_t bytes = 0;
+};
+PictureCacheFigures pictureCacheFigures();
+// Drops every picture kept, so that the next showing of each reads its file.
+void forgetPictures();
+// Sets what the kept pictures may take in all (kPictureCacheBytes unless set), dropping the least
+// recently shown ones at once when they take more.
+void limitPictureCache(std::int64_t bytes);
 
 // What a failure to open a file (its errno) says to a player: "file not found", "permission
 // denied", "not a file", or the system's own words.
