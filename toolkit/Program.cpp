@@ -40,22 +40,10 @@ constexpr std::size_t kShownBytes = 60;
 
 bool upperHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'); }
 
-std::string hexBytes(std::string_view bytes) {
-    static const char hex[] = "0123456789ABCDEF";
-    std::string out;
-    for (const char c : bytes) {
-        const auto b = static_cast<unsigned char>(c);
-        out += "\\x";
-        out += hex[b >> 4];
-        out += hex[b & 0xF];
-    }
-    return out;
-}
-
 // Text from the command line or the environment as a message shows it: as readablePath shows a
-// path (a byte that is not UTF-8 as \xE9), and every control character escaped the same way, C0,
-// DEL and C1 alike, so nothing the player typed starts a new line or speaks to the terminal.
-// Cut after kShownBytes at a whole character or escape; `cut` says whether it was.
+// path (a byte that is not UTF-8 as \xE9, every control character escaped the same way, so
+// nothing the player typed starts a new line or speaks to the terminal), cut after kShownBytes
+// at a whole character or escape; `cut` says whether it was.
 std::string readableText(const std::string& bytes, bool* cut = nullptr) {
     const std::string text = readablePath(bytes);
     std::string out;
@@ -68,10 +56,7 @@ std::string readableText(const std::string& bytes, bool* cut = nullptr) {
         if (text.compare(i, 2, "\\x") == 0 && i + 4 <= text.size() && upperHexDigit(text[i + 2]) &&
             upperHexDigit(text[i + 3]))
             length = 4; // an escape of readablePath's stays whole
-        const std::string_view character = std::string_view(text).substr(i, length);
-        const bool c0 = length == 1 && (b < 0x20 || b == 0x7F);
-        const bool c1 = length == 2 && b == 0xC2 && static_cast<unsigned char>(text[i + 1]) < 0xA0;
-        const std::string shown = c0 || c1 ? hexBytes(character) : std::string(character);
+        const std::string_view shown = std::string_view(text).substr(i, length);
         if (out.size() + shown.size() > kShownBytes) {
             if (cut)
                 *cut = true;
