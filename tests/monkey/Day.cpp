@@ -17,6 +17,7 @@
 #include "game/Form1.h"
 #include "support/Fixture.h"
 #include "support/Mimzel1.h"
+#include "support/Widgets.h"
 #include "toolkit/Window.h"
 
 namespace {
@@ -57,9 +58,9 @@ class DayTest : public QObject {
     static void click(const tk::Window& window, const char* control) {
         QWidget* widget = nullptr;
         if (tk::Button* button = window.findButton(control))
-            widget = button->widget();
+            widget = testing::widgetOf(*button);
         else if (tk::Image* image = window.findImage(control))
-            widget = image->widget();
+            widget = testing::widgetOf(*image);
         if (widget && window.visible())
             QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
     }
