@@ -86,9 +86,8 @@ class DayTest : public QObject {
 private slots:
     void play_data() {
         QTest::addColumn<QString>("edition");
-        for (const char* edition :
-             {"Mimzel10", "Mimzel9", "Mimzel8", "Mimzel7", "Mimzel6", "Mimzel5", "Mimzel34", "Mimzel2", "Mimzel1"})
-            QTest::newRow(edition) << edition;
+        for (const std::string& edition : testing::editionNames())
+            QTest::newRow(edition.c_str()) << QString::fromStdString(edition);
     }
     void play() {
         QFETCH(QString, edition);
