@@ -33,6 +33,7 @@
 #include "bench/ChildSide.h"
 #include "game/Form1.h"
 #include "game/FullWindow.h"
+#include "support/Widgets.h"
 #include "toolkit/QtHost.h"
 #include "toolkit/Window.h"
 
@@ -217,8 +218,8 @@ int runBare(int argc, char** argv) {
 
     // The pet: a plain widget in the place of the game's, under every other control as it is.
     tk::Image& pet = window.image("Image1");
-    auto* image = new BareImage(window.widget());
-    image->setGeometry(pet.widget()->geometry());
+    auto* image = new BareImage(testing::widgetOf(window));
+    image->setGeometry(testing::widgetOf(pet)->geometry());
     image->lower();
     pet.setVisible(false);
     float left = pet.left(), step = 100;
@@ -252,10 +253,10 @@ int runBare(int argc, char** argv) {
     });
     // A vitals tick: both sliders one lower.
     int vitals = 100;
-    QSlider* slider1 = plainSlider(window.findSlider("Slider1")->widget());
-    QSlider* slider2 = plainSlider(window.findSlider("Slider2")->widget());
+    QSlider* slider1 = plainSlider(testing::widgetOf(*window.findSlider("Slider1")));
+    QSlider* slider2 = plainSlider(testing::widgetOf(*window.findSlider("Slider2")));
     for (const char* label : {"Label1", "Label2"})
-        plainLabel(window.widget()->findChild<QWidget*>(label));
+        plainLabel(testing::widgetOf(window)->findChild<QWidget*>(label));
     QObject::connect(&timer5, &QTimer::timeout, [&] {
         walk.vitals.stamp();
         --vitals;

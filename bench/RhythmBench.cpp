@@ -33,6 +33,7 @@
 #include "bench/ChildSide.h"
 #include "game/Form1.h"
 #include "game/FullWindow.h"
+#include "support/Widgets.h"
 #include "toolkit/QtHost.h"
 #include "toolkit/Window.h"
 
@@ -188,7 +189,7 @@ int runBare(int argc, char** argv) {
     std::vector<BareFalling> falling;
     for (const Lane& lane : kLanes) {
         tk::Image& image = window.image(lane.image);
-        falling.push_back({image.widget(), lane.left, image.top(), image.height()});
+        falling.push_back({testing::widgetOf(image), lane.left, image.top(), image.height()});
     }
 
     Run run;
@@ -199,7 +200,7 @@ int runBare(int argc, char** argv) {
         timer->setTimerType(Qt::PreciseTimer);
         timer->setInterval(intervalMs);
     }
-    const float windowHeight = static_cast<float>(window.widget()->frameGeometry().height()) * kTwipsPerPx;
+    const float windowHeight = static_cast<float>(testing::widgetOf(window)->frameGeometry().height()) * kTwipsPerPx;
     QObject::connect(&timer1, &QTimer::timeout, [&] { run.main.stamp(); });
     QObject::connect(&timer3, &QTimer::timeout, [&] {
         run.falling.stamp();
@@ -225,7 +226,7 @@ int runBare(int argc, char** argv) {
         // draws at its own cost: the buttons grey, the sliders near full.
         for (const tk::ControlRow& c : layout.controls) {
             if (c.kind == tk::Kind::Button)
-                window.button(c.name).widget()->setEnabled(false);
+                testing::widgetOf(window.button(c.name))->setEnabled(false);
             if (c.kind == tk::Kind::Slider)
                 window.findSlider(c.name)->setValue(90);
         }

@@ -9,7 +9,13 @@
 
 class QWidget;
 
+namespace testing {
+struct Widgets; // the tests' and benchmarks' way to the Qt widget behind a control
+} // namespace testing
+
 namespace tk {
+
+class Window;
 
 namespace detail {
 class ImageWidget;
@@ -36,10 +42,11 @@ public:
     void setPicture(const Picture& picture);
     const Picture& picture() const { return picture_; }
 
-    QWidget* widget() const;
-
 private:
     friend struct detail::ControlMaker;
+    friend class Window;
+    friend struct ::testing::Widgets;
+    QWidget* widget() const;
     Image(detail::ImageWidget* widget, Rect place, bool stretch, bool visible, bool border);
     void place();
 
@@ -62,10 +69,11 @@ public:
     bool hasFocus() const;
     void setFocus();
 
-    QWidget* widget() const;
-
 private:
     friend struct detail::ControlMaker;
+    friend class Window;
+    friend struct ::testing::Widgets;
+    QWidget* widget() const;
     explicit Button(detail::ButtonWidget* widget) : widget_(widget) {}
     detail::ButtonWidget* widget_;
 };
@@ -77,10 +85,10 @@ public:
     void setValue(int value);
     int value() const;
 
-    QWidget* widget() const;
-
 private:
     friend struct detail::ControlMaker;
+    friend struct ::testing::Widgets;
+    QWidget* widget() const;
     explicit Slider(detail::SliderWidget* widget) : widget_(widget) {}
     detail::SliderWidget* widget_;
 };

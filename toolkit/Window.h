@@ -68,13 +68,15 @@ public:
     // The control that holds the keyboard focus, or empty.
     std::string focusedControl() const;
 
-    QWidget* widget() const;
-
     // Called by the window's widget.
     void closedByFrame();
     void keyDown(int keyCode);
 
 private:
+    friend struct ::testing::Widgets;
+    // Null while the window is not loaded.
+    QWidget* widget() const;
+
     void build();
     void place();
     void unload();

@@ -17,6 +17,7 @@
 #include "game/Form2.h"
 #include "support/Checks.h"
 #include "support/Fixture.h"
+#include "support/Widgets.h"
 
 using testing::Fixture;
 using testing::qs;
@@ -50,7 +51,7 @@ const std::map<std::string, std::vector<std::string>> kTabOrder = {
 void checkRow(const tk::Window& window, const tk::ControlRow& row) {
     const tk::WindowLayout& layout = window.layout();
     const QString at = where(layout, row);
-    const QWidget* widget = window.widget()->findChild<QWidget*>(qs(row.name), Qt::FindDirectChildrenOnly);
+    const QWidget* widget = testing::widgetOf(window)->findChild<QWidget*>(qs(row.name), Qt::FindDirectChildrenOnly);
     switch (row.kind) {
     case tk::Kind::Timer: {
         const tk::Timer* timer = window.findTimer(row.name);
@@ -120,7 +121,7 @@ void checkRow(const tk::Window& window, const tk::ControlRow& row) {
 void checkWindow(const QString& edition, const tk::Window& window) {
     const tk::WindowLayout& layout = window.layout();
     const QString name = qs(layout.name);
-    const QWidget* w = window.widget();
+    const QWidget* w = testing::widgetOf(window);
     QVERIFY2(w->isVisible(), qPrintable(name));
     QCOMPARE(w->objectName(), name);
     QCOMPARE(w->windowTitle(), qs(layout.caption));
@@ -150,7 +151,7 @@ void checkWindow(const QString& edition, const tk::Window& window) {
             if (a.kind == tk::Kind::Button && b.kind == tk::Kind::Button && !a.picture.empty() && !b.picture.empty() &&
                 a.picture != b.picture) {
                 const auto image = [&](const tk::ControlRow& row) {
-                    const auto* button = qobject_cast<const QPushButton*>(window.button(row.name).widget());
+                    const auto* button = qobject_cast<const QPushButton*>(testing::widgetOf(window.button(row.name)));
                     return button->icon().pixmap(button->iconSize()).toImage();
                 };
                 QVERIFY2(image(a) != image(b), qPrintable(where(layout, a) + " looks like " + qs(b.name)));
@@ -164,7 +165,7 @@ void checkWindow(const QString& edition, const tk::Window& window) {
         return;
     QCOMPARE(qs(window.focusedControl()), qs(expected.front()));
     std::vector<std::string> walked;
-    const QWidget* first = window.button(expected.front()).widget();
+    const QWidget* first = testing::widgetOf(window.button(expected.front()));
     const QWidget* at = first;
     do {
         if (qobject_cast<const QPushButton*>(at))

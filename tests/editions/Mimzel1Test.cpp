@@ -4,6 +4,7 @@
 
 #include "support/Fixture.h"
 #include "support/Mimzel1.h"
+#include "support/Widgets.h"
 
 using testing::Fixture;
 
@@ -70,7 +71,7 @@ private slots:
         Fixture f{"Mimzel1"};
         f.start();
         f.advance(2500);
-        QTest::mouseClick(form1(f).button("Command1").widget(), Qt::LeftButton);
+        QTest::mouseClick(testing::widgetOf(form1(f).button("Command1")), Qt::LeftButton);
         QVERIFY(f.host.ended());
         QCOMPARE(f.host.exitStatus(), 0);
         QCOMPARE(f.host.quitStatus, 0);

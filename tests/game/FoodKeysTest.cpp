@@ -8,6 +8,7 @@
 
 #include "support/Checks.h"
 #include "support/Fixture.h"
+#include "support/Widgets.h"
 
 using testing::Fixture;
 using testing::qs;
@@ -18,7 +19,7 @@ tk::Window& food(Fixture& f) { return f.game().foodWindow()->window(); }
 
 // A key as the screen delivers it: to whatever holds the food window's focus.
 void pressInFood(Fixture& f, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QWidget* window = food(f).widget();
+    QWidget* window = testing::widgetOf(food(f));
     QWidget* focus = window->focusWidget();
     QTest::keyClick(focus ? focus : window, key, modifiers);
 }
@@ -101,9 +102,9 @@ private slots:
     void focusFrameOnlyAfterTheKeyboard() {
         Fixture f{"Mimzel10"};
         openFood(f);
-        QWidget* pot = food(f).image("Image1").widget();
-        food(f).widget()->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(food(f).widget()));
+        QWidget* pot = testing::widgetOf(food(f).image("Image1"));
+        testing::widgetOf(food(f))->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(testing::widgetOf(food(f))));
         QVERIFY(pot->hasFocus());
         QVERIFY2(!wearsFrame(pot), "framed at the first showing");
         pressInFood(f, Qt::Key_Tab);

@@ -12,6 +12,7 @@
 #include "game/Form2.h"
 #include "support/Checks.h"
 #include "support/Fixture.h"
+#include "support/Widgets.h"
 
 using testing::dueOf;
 using testing::Fixture;
@@ -112,7 +113,7 @@ private slots:
         f.click("B_food");
         QCOMPARE(at(), before);
 
-        food(f).widget()->close();
+        testing::widgetOf(food(f))->close();
         QVERIFY(!food(f).loaded());
         f.click("B_food");
         QVERIFY(food(f).visible());
@@ -195,7 +196,7 @@ private slots:
         f.advance(4500);
         f.click("B_food");
         food(f).setLeft(1500);
-        food(f).widget()->close();
+        testing::widgetOf(food(f))->close();
         QVERIFY(!food(f).loaded());
         QVERIFY(!f.host.ended());
         QCOMPARE(shownFoodWindows(), 0);

@@ -13,6 +13,7 @@
 #include "support/Checks.h"
 #include "support/Fixture.h"
 #include "support/Scenes.h"
+#include "support/Widgets.h"
 
 using testing::AssetCopy;
 using testing::bringTo;
@@ -73,14 +74,14 @@ private slots:
         QCOMPARE(f.host.quitStatus, 1);
         QCOMPARE(f.host.messages.size(), size_t(1));
         QVERIFY2(qs(f.host.messages[0]).contains(qs(copy.path(file.toStdString()))), f.host.messages[0].c_str());
-        QVERIFY(!f.window().widget()->isVisible());
+        QVERIFY(!testing::widgetOf(f.window())->isVisible());
         // No timer ever started: nothing hatches, nothing tires.
         f.advance(10000);
         QVERIFY(!f.game().Timer1->enabled());
         QCOMPARE(f.petPicture(), std::string("egg.bmp"));
         QCOMPARE(int(f.game().Vigor), 0); // Load stopped before the vitals were set
         QCOMPARE(f.host.messages.size(), size_t(1));
-        QVERIFY(!f.window().widget()->isVisible());
+        QVERIFY(!testing::widgetOf(f.window())->isVisible());
     }
 
     // The editions whose robot reads its pictures on every tick read none at start: without the
@@ -114,12 +115,12 @@ private slots:
         f.advance(199);
         QCOMPARE(f.host.quitStatus, -1);
         QVERIFY(f.host.messages.empty());
-        QVERIFY(f.window().widget()->isVisible());
+        QVERIFY(testing::widgetOf(f.window())->isVisible());
         f.advance(1);
         QCOMPARE(f.host.quitStatus, 1);
         QCOMPARE(f.host.messages.size(), size_t(1));
         QVERIFY2(qs(f.host.messages[0]).contains(qs(copy.path("L2.bmp"))), f.host.messages[0].c_str());
-        QVERIFY(!f.window().widget()->isVisible());
+        QVERIFY(!testing::widgetOf(f.window())->isVisible());
 
         const auto& g = f.game();
         const float left = g.Image1->left();
@@ -209,7 +210,7 @@ private slots:
         QFETCH(QString, buttons);
         Fixture f{edition.toStdString()};
         f.start();
-        QList<QPushButton*> shown = f.mainWindow().widget()->findChildren<QPushButton*>();
+        QList<QPushButton*> shown = testing::widgetOf(f.mainWindow())->findChildren<QPushButton*>();
         std::sort(shown.begin(), shown.end(), [](QPushButton* a, QPushButton* b) { return a->x() < b->x(); });
         QStringList seen;
         for (const QPushButton* button : shown) {
@@ -239,7 +240,7 @@ private slots:
         f.click("Command1");
         QCOMPARE(f.host.quitStatus, 0);
         QVERIFY(f.host.messages.empty());
-        QVERIFY(!f.window().widget()->isVisible());
+        QVERIFY(!testing::widgetOf(f.window())->isVisible());
         if (food)
             QVERIFY(!food->window().visible());
         const float petLeft = f.game().Image1->left();
@@ -257,7 +258,7 @@ private slots:
         f.click("B_play");
         f.click("Command1");
         QCOMPARE(f.host.quitStatus, -1);
-        QVERIFY(f.window().widget()->isVisible());
+        QVERIFY(testing::widgetOf(f.window())->isVisible());
     }
 
     void closingTheMainWindowEndsTheProgram_data() {
@@ -272,7 +273,7 @@ private slots:
         f.advance(5000);
         if (foodOpen)
             f.click("B_food");
-        f.window().widget()->close();
+        testing::widgetOf(f.window())->close();
         QCOMPARE(f.host.quitStatus, 0);
         QVERIFY(f.host.messages.empty());
         QVERIFY(!f.window().visible());

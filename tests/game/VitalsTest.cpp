@@ -8,6 +8,7 @@
 
 #include "support/Checks.h"
 #include "support/Fixture.h"
+#include "support/Widgets.h"
 
 using testing::dueOf;
 using testing::Fixture;
@@ -16,7 +17,7 @@ using testing::qs;
 
 namespace {
 
-QSlider* qslider(tk::Slider* slider) { return qobject_cast<QSlider*>(slider->widget()); }
+QSlider* qslider(tk::Slider* slider) { return qobject_cast<QSlider*>(testing::widgetOf(*slider)); }
 
 } // namespace
 
@@ -75,8 +76,8 @@ private slots:
         f.start();
         f.advance(4400);
         auto& g = f.game();
-        QVERIFY(f.window().widget()->findChildren<QSlider*>().isEmpty());
-        QVERIFY(f.window().widget()->findChildren<QLabel*>().isEmpty());
+        QVERIFY(testing::widgetOf(f.window())->findChildren<QSlider*>().isEmpty());
+        QVERIFY(testing::widgetOf(f.window())->findChildren<QLabel*>().isEmpty());
         const int vigor = g.Vigor;
         const int satiety = g.Satiety;
         for (int second = 0; second < 300; ++second) {
@@ -300,16 +301,16 @@ private slots:
         f.start();
         f.advance(4500);
         auto& g = f.game();
-        QCOMPARE(g.Slider1->widget()->focusPolicy(), Qt::NoFocus);
-        QCOMPARE(g.Slider2->widget()->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(testing::widgetOf(*g.Slider1)->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(testing::widgetOf(*g.Slider2)->focusPolicy(), Qt::NoFocus);
         f.click("B_play");
         QVERIFY(!f.window().button("B_death").enabled());
         QVERIFY(f.window().focusedControl().empty());
-        QWidget* focus = f.window().widget()->focusWidget();
-        QVERIFY(focus != g.Slider1->widget() && focus != g.Slider2->widget());
+        QWidget* focus = testing::widgetOf(f.window())->focusWidget();
+        QVERIFY(focus != testing::widgetOf(*g.Slider1) && focus != testing::widgetOf(*g.Slider2));
         f.press(Qt::Key_Right);
         QCOMPARE(g.Step, g.Speed);
-        QWidget* slider = g.Slider1->widget();
+        QWidget* slider = testing::widgetOf(*g.Slider1);
         QTest::mouseClick(slider, Qt::LeftButton, Qt::NoModifier, slider->rect().center());
         f.press(Qt::Key_Left);
         QCOMPARE(g.Step, -g.Speed);

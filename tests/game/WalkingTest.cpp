@@ -9,6 +9,7 @@
 #include "support/Checks.h"
 #include "support/Fixture.h"
 #include "support/Scenes.h"
+#include "support/Widgets.h"
 
 using testing::AssetCopy;
 using testing::bitmapOf;
@@ -264,7 +265,7 @@ private slots:
         f.advance(5000);
         auto& g = f.game();
         g.Step = key == Qt::Key_Right ? -100 : 100; // heading the other way
-        f.window().widget()->setFocus();
+        testing::widgetOf(f.window())->setFocus();
         QVERIFY(f.window().focusedControl().empty());
         const std::string state = g.State;
         const std::string picture = f.petPicture();

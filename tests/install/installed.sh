@@ -6,13 +6,16 @@
 # With that moon gone, the same click must end Mimzel7 naming the installed file. Before that,
 # every edition's windows are checked against the desktop entry (their class and icon).
 #
-#   installed.sh BUILD_DIR LAYOUT.conf          (LAYOUT.conf: see layout.sh)
+#   installed.sh BUILD_DIR LAYOUT.conf LAYOUTS  (LAYOUT.conf: see layout.sh)
+#
+# LAYOUTS is the build tree's program that prints an edition's controls from its layout tables:
+# the installed programs are clicked where their own tables put the buttons.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/x.sh"
 
-[ $# -eq 2 ] || fail "usage: installed.sh BUILD_DIR LAYOUT.conf"
-build=$1 conf=$2
+[ $# -eq 3 ] || fail "usage: installed.sh BUILD_DIR LAYOUT.conf LAYOUTS"
+build=$1 conf=$2 layouts=$3
 . "$conf"
 
 work=$(mktemp -d)
@@ -41,7 +44,7 @@ for edition in "${editions[@]}"; do
     [ "$(class_of "$main")" = "$entry_class" ] ||
         fail "$command's window has $(xprop -id "$main" WM_CLASS); the desktop entry names $entry_class"
     if [ "$edition" = Mimzel10 ]; then
-        click_rect "$main" 4920 6000 855 375 # Кормить
+        click_control "$main" "$layouts" Mimzel10 main B_food # Кормить
         food=$(window_named Food) || true
         [ -n "$food" ] || fail "no food window appeared"
         [ "$(class_of "$food")" = "$entry_class" ] ||
@@ -57,17 +60,17 @@ echo "installed: every edition's windows have the class $entry_class"
 # Mimzel10, from its command, to "Выход".
 start_program "$work/mimzel10.log" "$game/$commanddir/mimzel10"
 main=$(main_window "$work/mimzel10.log")
-click_rect "$main" 7200 6000 855 375 # Выход
+click_control "$main" "$layouts" Mimzel10 main Command1 # Выход
 wait_end || fail "mimzel10 did not end after 'Выход'"
 [ "$program_status" -eq 0 ] || fail "mimzel10 ended with $program_status: $(cat "$work/mimzel10.log")"
 
 # Mimzel7: "Спать" shows the moon from the icon folder, then "Выход".
 start_program "$work/mimzel7.log" "$game/$commanddir/mimzel7"
 main=$(main_window "$work/mimzel7.log")
-click_rect "$main" 1080 6000 855 375 # Спать
+click_control "$main" "$layouts" Mimzel7 main B_Sleep # Спать
 sleep 1
 kill -0 "$program_pid" 2>/dev/null || fail "mimzel7 ended after 'Спать': $(cat "$work/mimzel7.log")"
-click_rect "$main" 6240 6000 855 375 # Выход
+click_control "$main" "$layouts" Mimzel7 main Command1 # Выход
 wait_end || fail "mimzel7 did not end after 'Выход'"
 [ "$program_status" -eq 0 ] || fail "mimzel7 ended with $program_status: $(cat "$work/mimzel7.log")"
 
@@ -77,7 +80,7 @@ moon="$game/$icondir/moon02.ico"
 rm "$moon"
 start_program "$work/nomoon.log" "$game/$commanddir/mimzel7"
 main=$(main_window "$work/nomoon.log")
-click_rect "$main" 1080 6000 855 375 # Спать
+click_control "$main" "$layouts" Mimzel7 main B_Sleep # Спать
 for _ in $(seq $((WAIT_S * 10))); do
     grep -qF "$moon" "$work/nomoon.log" && break
     sleep 0.1

@@ -48,16 +48,13 @@ marked() {
 case "$mode" in
 leaves-nothing)
     layouts=$2 program=$3 edition=$4
-    exit_rect=$("$layouts" "$edition" 2>/dev/null | awk '$1 == "main" && $2 == "Command1" { print $3, $4, $5, $6 }')
-    [ -n "$exit_rect" ] || fail "no \"Выход\" in the layout of $edition"
     mark=MIMZEL_END_TEST=$$-$RANDOM-$(date +%s%N)
     start_program "$work/log" env "$mark" "$program"
     main=$(main_window "$work/log")
     # Qt's accessibility bridge and platform theme look for the bus while the window comes up;
     # a bus of their own would have been started by now.
     sleep 1
-    # shellcheck disable=SC2086 # the rect is four numbers
-    click_rect "$main" $exit_rect
+    click_control "$main" "$layouts" "$edition" main Command1 # Выход
     wait_end || fail "\"Выход\" did not end the program; it said: $(cat "$work/log")"
     [ "$program_status" -eq 0 ] || fail "status $program_status after \"Выход\"; it said: $(cat "$work/log")"
     sleep 0.5 # a process it started may take a moment to go by itself

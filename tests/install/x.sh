@@ -4,6 +4,8 @@
 #   start_program LOG PROGRAM...   starts a program on it; its pid in $program_pid
 #   window_named NAME   the id of the visible window named exactly NAME, waiting for it
 #   click_rect WINDOW LEFT TOP WIDTH HEIGHT   clicks the centre of a rect of the client area, in twips
+#   click_control WINDOW LAYOUTS EDITION FORM NAME   clicks a control where its layout table puts it;
+#                       LAYOUTS is the program that prints an edition's tables, FORM is main or food
 #   wait_end            waits for the program to end; its status in $program_status
 #
 # A caller sets a trap calling stop_x on exit.
@@ -46,6 +48,14 @@ click_rect() {
     eval "$(xdotool getwindowgeometry --shell "$window")"
     xdotool mousemove --sync $((X + (2 * left + width) / 30)) $((Y + (2 * top + height) / 30))
     xdotool click 1
+}
+
+click_control() {
+    local window=$1 layouts=$2 edition=$3 form=$4 name=$5 rect
+    rect=$("$layouts" "$edition" 2>/dev/null | awk -v w="$form" -v n="$name" '$1 == w && $2 == n { print $3, $4, $5, $6 }')
+    [ -n "$rect" ] || fail "no $name in the $form window of $edition's layout"
+    # shellcheck disable=SC2086 # the rect is four numbers
+    click_rect "$window" $rect
 }
 
 wait_end() {

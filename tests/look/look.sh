@@ -5,15 +5,18 @@
 # window under both themes, its buttons and its food window grabbed from the screen, which must
 # be the same too. Qt's GTK theme needs a display even for the offscreen screen, hence the server.
 #
-#   look.sh LOOK_TEST PROGRAM GRAB_WINDOW SAME_PIXELS
+#   look.sh LOOK_TEST LAYOUTS PROGRAM GRAB_WINDOW SAME_PIXELS
+#
+# PROGRAM is Mimzel10; LAYOUTS is the program that prints an edition's controls from its layout
+# tables.
 #
 # LOOK_KEEP=DIR keeps the real windows' pictures in DIR, to look at.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../install/x.sh"
 
-[ $# -eq 4 ] || fail "usage: look.sh LOOK_TEST PROGRAM GRAB_WINDOW SAME_PIXELS"
-look_test=$1 program=$2 grab=$3 same=$4
+[ $# -eq 5 ] || fail "usage: look.sh LOOK_TEST LAYOUTS PROGRAM GRAB_WINDOW SAME_PIXELS"
+look_test=$1 layouts=$2 program=$3 grab=$4 same=$5
 
 work=$(mktemp -d)
 trap 'stop_x; [ -n "${LOOK_KEEP:-}" ] && cp "$work"/*.png "$LOOK_KEEP"/; rm -rf "$work"' EXIT
@@ -45,7 +48,7 @@ shoot() {
     local main food
     main=$(main_window "$work/$theme.log")
     "$grab" "$main" "$work/$theme-main.png" >/dev/null || fail "could not grab the main window"
-    click_rect "$main" 4920 6000 855 375 # Кормить
+    click_control "$main" "$layouts" Mimzel10 main B_food # Кормить
     food=$(window_named Food) || true
     [ -n "$food" ] || fail "no food window under the $theme theme"
     sleep 0.5

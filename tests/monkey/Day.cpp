@@ -17,6 +17,7 @@
 #include "game/Form1.h"
 #include "support/Fixture.h"
 #include "support/Mimzel1.h"
+#include "support/Widgets.h"
 #include "toolkit/Window.h"
 
 namespace {
@@ -57,9 +58,9 @@ class DayTest : public QObject {
     static void click(const tk::Window& window, const char* control) {
         QWidget* widget = nullptr;
         if (tk::Button* button = window.findButton(control))
-            widget = button->widget();
+            widget = testing::widgetOf(*button);
         else if (tk::Image* image = window.findImage(control))
-            widget = image->widget();
+            widget = testing::widgetOf(*image);
         if (widget && window.visible())
             QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
     }
@@ -85,9 +86,8 @@ class DayTest : public QObject {
 private slots:
     void play_data() {
         QTest::addColumn<QString>("edition");
-        for (const char* edition :
-             {"Mimzel10", "Mimzel9", "Mimzel8", "Mimzel7", "Mimzel6", "Mimzel5", "Mimzel34", "Mimzel2", "Mimzel1"})
-            QTest::newRow(edition) << edition;
+        for (const std::string& edition : testing::editionNames())
+            QTest::newRow(edition.c_str()) << QString::fromStdString(edition);
     }
     void play() {
         QFETCH(QString, edition);

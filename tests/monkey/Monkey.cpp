@@ -24,6 +24,7 @@
 #include "support/Checks.h"
 #include "support/Fixture.h"
 #include "support/Mimzel1.h"
+#include "support/Widgets.h"
 #include "toolkit/Window.h"
 
 namespace {
@@ -199,10 +200,10 @@ private:
             return;
         QWidget* widget = nullptr;
         if (tk::Button* button = window.findButton(control))
-            widget = button->widget();
+            widget = testing::widgetOf(*button);
         else if (tk::Image* image = window.findImage(control))
-            widget = image->widget();
-        QWidget* top = window.widget();
+            widget = testing::widgetOf(*image);
+        QWidget* top = testing::widgetOf(window);
         if (!widget || !top || !top->isVisible())
             return;
         const QPoint at = widget->mapTo(top, widget->rect().center());
@@ -242,7 +243,7 @@ private:
         game::Form2* food = game_ ? game_->foodWindow() : nullptr;
         what_ = "close the food window";
         if (food && food->window().visible() && !fixture_->host.ended())
-            food->window().widget()->close();
+            testing::widgetOf(food->window())->close();
     }
 
     void endByFrameOrExit() {
@@ -253,7 +254,7 @@ private:
             what_ = "click Command1";
         } else {
             what_ = "close the main window";
-            mainWindow().widget()->close();
+            testing::widgetOf(mainWindow())->close();
         }
     }
 
@@ -263,7 +264,7 @@ private:
                                        Qt::Key_Return, Qt::Key_Escape, Qt::Key_A,    Qt::Key_F1};
         const Qt::Key key = keys[uniform(0, static_cast<int>(std::size(keys)) - 1)];
         what_ = "key " + std::to_string(static_cast<int>(key));
-        QWidget* top = mainWindow().widget();
+        QWidget* top = testing::widgetOf(mainWindow());
         if (fixture_->host.ended() || !top || !top->isVisible())
             return;
         QWidget* focus = top->focusWidget();

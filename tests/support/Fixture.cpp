@@ -12,6 +12,7 @@
 #include <stdexcept>
 
 #include "support/Mimzel1.h"
+#include "support/Widgets.h"
 
 namespace testing {
 
@@ -70,9 +71,9 @@ void clickWidget(QWidget* widget) {
 
 QWidget* widgetOf(const tk::Window& window, const std::string& control) {
     if (tk::Button* button = window.findButton(control))
-        return button->widget();
+        return testing::widgetOf(*button);
     if (tk::Image* image = window.findImage(control))
-        return image->widget();
+        return testing::widgetOf(*image);
     throw std::logic_error("no control " + control);
 }
 
@@ -88,7 +89,7 @@ void Fixture::clickFood(const std::string& image) {
 }
 
 void Fixture::press(int qtKey) {
-    QWidget* top = window().widget();
+    QWidget* top = testing::widgetOf(window());
     QWidget* focus = top->focusWidget();
     QTest::keyClick(focus && focus->isEnabled() ? focus : top, static_cast<Qt::Key>(qtKey));
 }

@@ -8,6 +8,7 @@
 
 #include "EditionWindows.h"
 #include "game/Form2.h"
+#include "support/Widgets.h"
 
 namespace {
 
@@ -59,8 +60,8 @@ private slots:
             if (each->layout().name == window.toStdString())
                 w = each;
         QVERIFY(w);
-        QWidget* top = w->widget();
-        QWidget* picture = w->image(control.toStdString()).widget();
+        QWidget* top = testing::widgetOf(*w);
+        QWidget* picture = testing::widgetOf(w->image(control.toStdString()));
         // The window as it draws itself, each control at its own place.
         const QImage shown = top->grab().toImage();
         const qreal ratio = shown.devicePixelRatio();

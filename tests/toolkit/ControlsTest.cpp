@@ -7,6 +7,7 @@
 #include <QWindow>
 
 #include "support/Fixture.h"
+#include "support/Widgets.h"
 #include "toolkit/TestHost.h"
 #include "toolkit/Window.h"
 
@@ -43,7 +44,7 @@ QPoint centreOf(const QWidget* widget) { return widget->geometry().center(); }
 
 // A click as the screen makes it: at a point of the window, delivered to whatever lies there.
 void clickWindowAt(tk::Window& window, QPoint point) {
-    QTest::mouseClick(window.widget()->windowHandle(), Qt::LeftButton, Qt::NoModifier, point);
+    QTest::mouseClick(testing::widgetOf(window)->windowHandle(), Qt::LeftButton, Qt::NoModifier, point);
 }
 
 } // namespace
@@ -76,7 +77,7 @@ private slots:
         top.setPicture(distPicture("L1.bmp"));
         QCOMPARE(top.width(), 480.0f);
         QCOMPARE(top.height(), 480.0f);
-        QCOMPARE(top.widget()->size(), QSize(32, 32));
+        QCOMPARE(testing::widgetOf(top)->size(), QSize(32, 32));
         QCOMPARE(top.left(), 300.0f);
     }
 
@@ -86,20 +87,20 @@ private slots:
         fir.setPicture(distPicture("L1.bmp"));
         QCOMPARE(fir.width(), 900.0f);
         QCOMPARE(fir.height(), 600.0f);
-        QCOMPARE(fir.widget()->size(), QSize(60, 40));
+        QCOMPARE(testing::widgetOf(fir)->size(), QSize(60, 40));
         QCOMPARE(fir.picture().name(), testing::distDir() + "/L1.bmp");
     }
 
     void hiddenImageTakesNoClick() {
         Rig rig;
         tk::Image& top = rig.window.image("Top");
-        const QPoint place = centreOf(top.widget());
+        const QPoint place = centreOf(testing::widgetOf(top));
         clickWindowAt(rig.window, place);
         QCOMPARE(rig.clicks, std::vector<std::string>{"Top"});
 
         rig.clicks.clear();
         top.setVisible(false);
-        QVERIFY(!top.widget()->isVisible());
+        QVERIFY(!testing::widgetOf(top)->isVisible());
         // At its place the click reaches the image below it...
         clickWindowAt(rig.window, place);
         QCOMPARE(rig.clicks, std::vector<std::string>{"Under"});
@@ -108,7 +109,8 @@ private slots:
         rig.clicks.clear();
         clickWindowAt(rig.window, place);
         QVERIFY(rig.clicks.empty());
-        QTest::mouseClick(top.widget(), Qt::LeftButton, Qt::NoModifier, top.widget()->rect().center());
+        QTest::mouseClick(testing::widgetOf(top), Qt::LeftButton, Qt::NoModifier,
+                          testing::widgetOf(top)->rect().center());
         QVERIFY(rig.clicks.empty());
 
         // Shown again, it takes clicks again.
@@ -121,11 +123,12 @@ private slots:
         Rig rig;
         tk::Button& ok = rig.window.button("Ok");
         ok.setEnabled(false);
-        QTest::mouseClick(ok.widget(), Qt::LeftButton, Qt::NoModifier, ok.widget()->rect().center());
-        clickWindowAt(rig.window, centreOf(ok.widget()));
+        QTest::mouseClick(testing::widgetOf(ok), Qt::LeftButton, Qt::NoModifier,
+                          testing::widgetOf(ok)->rect().center());
+        clickWindowAt(rig.window, centreOf(testing::widgetOf(ok)));
         QVERIFY(rig.clicks.empty());
         ok.setEnabled(true);
-        clickWindowAt(rig.window, centreOf(ok.widget()));
+        clickWindowAt(rig.window, centreOf(testing::widgetOf(ok)));
         QCOMPARE(rig.clicks, std::vector<std::string>{"Ok"});
     }
 

@@ -5,6 +5,7 @@
 #include <QTest>
 #include <QWindow>
 
+#include "support/Widgets.h"
 #include "toolkit/TestHost.h"
 #include "toolkit/Window.h"
 
@@ -47,7 +48,7 @@ class KeysTest : public QObject {
             window.show();
         }
         // A key as the screen delivers it: to the window, which hands it to its focused control.
-        void press(Qt::Key key) { QTest::keyClick(window.widget()->windowHandle(), key); }
+        void press(Qt::Key key) { QTest::keyClick(testing::widgetOf(window)->windowHandle(), key); }
 
         tk::TestHost host{"/games/pet"};
         tk::Window window;
@@ -162,9 +163,9 @@ private slots:
     // The slider is for showing only: it never takes the arrows from the window.
     void sliderTakesNoFocus() {
         Rig rig(false);
-        QWidget* slider = rig.window.widget()->findChild<QWidget*>("Level");
+        QWidget* slider = testing::widgetOf(rig.window)->findChild<QWidget*>("Level");
         QVERIFY(slider);
-        QTest::mouseClick(rig.window.widget()->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+        QTest::mouseClick(testing::widgetOf(rig.window)->windowHandle(), Qt::LeftButton, Qt::NoModifier,
                           slider->geometry().center());
         QVERIFY(!slider->hasFocus());
         QCOMPARE(rig.window.focusedControl(), std::string());

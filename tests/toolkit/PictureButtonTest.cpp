@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "support/Fixture.h"
+#include "support/Widgets.h"
 #include "toolkit/Picture.h"
 #include "toolkit/PictureData.h"
 
@@ -49,7 +50,7 @@ private slots:
         QFETCH(QString, picture);
         testing::Fixture f{"Mimzel34"};
         f.start();
-        QWidget* window = f.window().widget();
+        QWidget* window = testing::widgetOf(f.window());
         auto* button = window->findChild<QPushButton*>(control);
         QVERIFY(button);
         // Neither button holds the focus, so both draw the same frame.

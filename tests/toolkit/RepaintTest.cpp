@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "support/Widgets.h"
 #include "toolkit/TestHost.h"
 #include "toolkit/Window.h"
 
@@ -52,15 +53,15 @@ private slots:
         tk::TestHost host{"/games/pet"};
         tk::Window window{host, labelOverSlider()};
         window.show();
-        auto* label = window.widget()->findChild<QWidget*>("Label2");
+        auto* label = testing::widgetOf(window)->findChild<QWidget*>("Label2");
         QVERIFY(label);
-        QVERIFY(QTest::qWaitForWindowExposed(window.widget()));
-        const QImage before = screenOf(window.widget());
+        QVERIFY(QTest::qWaitForWindowExposed(testing::widgetOf(window)));
+        const QImage before = screenOf(testing::widgetOf(window));
         const int strips = rows ? label->height() : label->width();
         for (int at = 0; at < strips; ++at) {
             label->update(rows ? QRect(0, at, label->width(), 1) : QRect(at, 0, 1, label->height()));
             QCoreApplication::processEvents();
-            QVERIFY2(screenOf(window.widget()) == before, qPrintable(QStringLiteral("strip %1").arg(at)));
+            QVERIFY2(screenOf(testing::widgetOf(window)) == before, qPrintable(QStringLiteral("strip %1").arg(at)));
         }
     }
 
@@ -70,7 +71,7 @@ private slots:
         tk::TestHost host{"/games/pet"};
         tk::Window window{host, labelOverSlider()};
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.widget()));
+        QVERIFY(QTest::qWaitForWindowExposed(testing::widgetOf(window)));
         tk::Slider& slider = *window.findSlider("Slider1");
         std::vector<int> values;
         for (int v = 100; v >= 0; --v)
@@ -80,9 +81,9 @@ private slots:
         for (int v : values) {
             slider.setValue(v);
             QCoreApplication::processEvents();
-            const QImage shown = screenOf(window.widget());
-            window.widget()->repaint();
-            QVERIFY2(screenOf(window.widget()) == shown, qPrintable(QStringLiteral("at %1").arg(v)));
+            const QImage shown = screenOf(testing::widgetOf(window));
+            testing::widgetOf(window)->repaint();
+            QVERIFY2(screenOf(testing::widgetOf(window)) == shown, qPrintable(QStringLiteral("at %1").arg(v)));
         }
     }
 };

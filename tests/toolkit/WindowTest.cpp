@@ -8,6 +8,7 @@
 
 #include <limits>
 
+#include "support/Widgets.h"
 #include "toolkit/TestHost.h"
 #include "toolkit/Window.h"
 
@@ -48,7 +49,7 @@ class WindowTest : public QObject {
         void watch(tk::Window& w, const std::string& who) {
             // The timers are made anew with the controls, so Load binds them.
             w.onLoad = [this, &w, who] {
-                log.push_back(who + " load" + (w.widget()->isVisible() ? " while visible" : "") +
+                log.push_back(who + " load" + (testing::widgetOf(w)->isVisible() ? " while visible" : "") +
                               (w.timer("Running").enabled() ? " with timer running" : ""));
                 w.timer("Running").onTimer = [this, who] { log.push_back(who + " tick"); };
                 w.timer("Idle").onTimer = [this, who] { log.push_back(who + " idle tick"); };
@@ -102,7 +103,7 @@ private slots:
         rig.main.onClosedByFrame = [&] { ++closes; };
         rig.main.show();
         rig.main.image("Pet").setLeft(2000);
-        rig.main.widget()->close();
+        testing::widgetOf(rig.main)->close();
         QCOMPARE(closes, 1);
         QVERIFY(!rig.main.loaded());
         QVERIFY(!rig.main.visible());
@@ -116,7 +117,7 @@ private slots:
         rig.advance(100);
         QCOMPARE(rig.log, (std::vector<std::string>{"main load", "main load", "main tick"}));
         // Clicks bound before the close are bound to the new controls too.
-        QTest::mouseClick(rig.main.button("Go").widget(), Qt::LeftButton);
+        QTest::mouseClick(testing::widgetOf(rig.main.button("Go")), Qt::LeftButton);
         QCOMPARE(rig.log.back(), std::string("main go"));
     }
 
@@ -128,7 +129,7 @@ private slots:
         other.show(); // returns at once
         QVERIFY(other.visible());
         rig.advance(100);
-        QTest::mouseClick(rig.main.button("Go").widget(), Qt::LeftButton);
+        QTest::mouseClick(testing::widgetOf(rig.main.button("Go")), Qt::LeftButton);
         QCOMPARE(rig.log, (std::vector<std::string>{"main load", "other load", "main tick", "other tick", "main go"}));
     }
 
@@ -153,7 +154,7 @@ private slots:
     void geometryIsTheOuterOneInTwips() {
         Rig rig;
         rig.main.show();
-        const QWidget* w = rig.main.widget();
+        const QWidget* w = testing::widgetOf(rig.main);
         QCOMPARE(w->geometry(), QRect(3, 23, 200, 100));
         const QRect outer = w->frameGeometry();
         QVERIFY(outer.contains(w->geometry()));
@@ -182,7 +183,7 @@ private slots:
         other.show();
         const float besideMain = rig.main.left() + rig.main.width();
         QCOMPARE(other.left(), besideMain);
-        QCOMPARE(float(other.widget()->frameGeometry().x() * 15), besideMain);
+        QCOMPARE(float(testing::widgetOf(other)->frameGeometry().x() * 15), besideMain);
     }
 
     // A window asked, before its first showing, to stand partly off the screen's available area
@@ -220,9 +221,9 @@ private slots:
                 w.setTop(askTop * 15.0f);
         };
         w.show();
-        const QRect area = w.widget()->screen()->availableGeometry();
-        const QRect frame = w.widget()->frameGeometry();
-        const QRect client = w.widget()->geometry();
+        const QRect area = testing::widgetOf(w)->screen()->availableGeometry();
+        const QRect frame = testing::widgetOf(w)->frameGeometry();
+        const QRect client = testing::widgetOf(w)->geometry();
         if (left == none)
             QCOMPARE(client.x(), 3);
         else

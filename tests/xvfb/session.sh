@@ -146,7 +146,9 @@ if [ "$wm" = mutter ]; then
         sleep 0.1
     done
     [ -n "$x_display" ] && [ -n "$wayland_display" ] || skip "mutter named no X display: $(tail -n3 "$work/wm.log")"
-    export DISPLAY=$x_display WAYLAND_DISPLAY=$wayland_display
+    # As a GNOME desktop sets them: the session is a Wayland one, and an X server answers beside
+    # it, which the programs choose for themselves.
+    export DISPLAY=$x_display WAYLAND_DISPLAY=$wayland_display XDG_SESSION_TYPE=wayland
     auth=$(ls "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.* 2>/dev/null | head -n1) || true
     [ -n "$auth" ] && export XAUTHORITY=$auth
     echo "session: mutter on Wayland $WAYLAND_DISPLAY, XWayland on $DISPLAY"
