@@ -65,7 +65,6 @@ public:
     tk::Window& window() { return *form1_; }
     Form2* foodWindow() { return form2_.get(); } // nullptr until the first "Кормить"
     const Rules& rules() const { return rules_; }
-    tk::Host& host() { return host_; }
 
 protected:
     // ---- Event handlers; virtual where an edition does something else ----
