@@ -365,7 +365,11 @@ void Window::show() {
     // settled once it has. Elsewhere the window stands where it is shown.
     if (first && detail::framedLater()) {
         w->winId(); // the window must exist to ask for its frame before it is mapped
-        built_->placing = std::make_unique<detail::AfterFraming>(w->windowHandle(), [this] { place(); });
+        // A game that has ended behind its message leaves its windows where they are.
+        built_->placing = std::make_unique<detail::AfterFraming>(w->windowHandle(), [this] {
+            if (!host_.ended())
+                place();
+        });
     }
     w->show();
     if (first) {
