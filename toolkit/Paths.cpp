@@ -4,8 +4,10 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <string_view>
 
 #include "Host.h"
 
@@ -23,18 +25,28 @@ bool controlCharacter(char32_t c) {
 
 } // namespace
 
-std::string readablePath(const std::string& bytes) {
+std::string readablePath(const std::string& bytes, std::size_t limit, bool* cut) {
     static const char hex[] = "0123456789ABCDEF";
     std::string out;
-    out.reserve(bytes.size());
+    out.reserve(std::min(bytes.size(), limit));
+    if (cut)
+        *cut = false;
     const auto byteAt = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
     const auto continuation = [&](std::size_t i) { return i < bytes.size() && (byteAt(i) & 0xC0) == 0x80; };
+    // One piece of what is shown, a character or an escape, added whole or, past the limit, not at all.
+    const auto add = [&](std::string_view piece) {
+        if (out.size() + piece.size() > limit)
+            return false;
+        out += piece;
+        return true;
+    };
     const auto escape = [&](std::size_t from, std::size_t length) {
         for (std::size_t k = from; k < from + length; ++k) {
-            out += "\\x";
-            out += hex[byteAt(k) >> 4];
-            out += hex[byteAt(k) & 0xF];
+            const char shown[] = {'\\', 'x', hex[byteAt(k) >> 4], hex[byteAt(k) & 0xF]};
+            if (!add(std::string_view(shown, sizeof shown)))
+                return false;
         }
+        return true;
     };
     for (std::size_t i = 0; i < bytes.size();) {
         const unsigned char b = byteAt(i);
@@ -64,20 +76,26 @@ std::string readablePath(const std::string& bytes) {
             valid = i + 1 < bytes.size() && byteAt(i + 1) >= low && byteAt(i + 1) <= high;
         for (std::size_t k = 2; valid && k < length; ++k)
             valid = continuation(i + k);
+        bool added = false;
         if (!valid) {
-            escape(i, 1);
-            ++i;
-            continue;
+            added = escape(i, 1);
+            length = 1;
+        } else {
+            char32_t c = length == 1 ? b : b & (0x7F >> length);
+            for (std::size_t k = 1; k < length; ++k)
+                c = (c << 6) | (byteAt(i + k) & 0x3F);
+            if (controlCharacter(c))
+                added = escape(i, length); // as its bytes, like any byte that is no character
+            else if (c == '\\')
+                added = add("\\\\"); // so that a backslash in the name is never read as the start of an escape
+            else
+                added = add(std::string_view(bytes).substr(i, length));
         }
-        char32_t c = length == 1 ? b : b & (0x7F >> length);
-        for (std::size_t k = 1; k < length; ++k)
-            c = (c << 6) | (byteAt(i + k) & 0x3F);
-        if (controlCharacter(c))
-            escape(i, length); // as its bytes, like any byte that is no character
-        else if (c == '\\')
-            out += "\\\\"; // so that a backslash in the name is never read as the start of an escape
-        else
-            out.append(bytes, i, length);
+        if (!added) {
+            if (cut)
+                *cut = true;
+            return out + "...";
+        }
         i += length;
     }
     return out;

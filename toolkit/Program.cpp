@@ -26,6 +26,7 @@
 #include <xcb/xcb.h>
 
 #include "Host.h"
+#include "Paths.h"
 #include "QtHost.h"
 
 namespace tk {
@@ -38,34 +39,12 @@ namespace {
 // message off the screen.
 constexpr std::size_t kShownBytes = 60;
 
-bool upperHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'); }
-
 // Text from the command line or the environment as a message shows it: as readablePath shows a
 // path (a byte that is not UTF-8 as \xE9, every control character escaped the same way, so
-// nothing the player typed starts a new line or speaks to the terminal), cut after kShownBytes
-// at a whole character or escape; `cut` says whether it was.
+// nothing the player typed starts a new line or speaks to the terminal), cut after kShownBytes;
+// `cut` says whether it was.
 std::string readableText(const std::string& bytes, bool* cut = nullptr) {
-    const std::string text = readablePath(bytes);
-    std::string out;
-    if (cut)
-        *cut = false;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto b = static_cast<unsigned char>(text[i]);
-        // readablePath leaves valid UTF-8, so a lead byte tells its character's length.
-        std::size_t length = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
-        if (text.compare(i, 2, "\\x") == 0 && i + 4 <= text.size() && upperHexDigit(text[i + 2]) &&
-            upperHexDigit(text[i + 3]))
-            length = 4; // an escape of readablePath's stays whole
-        const std::string_view shown = std::string_view(text).substr(i, length);
-        if (out.size() + shown.size() > kShownBytes) {
-            if (cut)
-                *cut = true;
-            return out + "...";
-        }
-        out += shown;
-        i += length;
-    }
-    return out;
+    return readablePath(bytes, kShownBytes, cut);
 }
 
 // An argument in quotes, with its length where it had to be cut.

@@ -84,6 +84,27 @@ private slots:
         QFETCH(std::string, readable);
         QCOMPARE(tk::readablePath(bytes), readable);
     }
+
+    // A message shows only the start of a long argument: the cut never splits a character or an
+    // escape, whose half would read as something else.
+    void readablePathCut_data() {
+        QTest::addColumn<std::string>("bytes");
+        QTest::addColumn<std::string>("readable");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("at the limit") << std::string("abcd") << std::string("abcd") << false;
+        QTest::newRow("past it") << std::string("abcde") << std::string("abcd...") << true;
+        QTest::newRow("a character whole") << std::string("aбв") << std::string("aб...") << true;
+        QTest::newRow("an escape whole") << std::string("ab\xe9") << std::string("ab...") << true;
+        QTest::newRow("a backslash whole") << std::string("abc\\") << std::string("abc...") << true;
+    }
+    void readablePathCut() {
+        QFETCH(std::string, bytes);
+        QFETCH(std::string, readable);
+        QFETCH(bool, cut);
+        bool wasCut = !cut;
+        QCOMPARE(tk::readablePath(bytes, 4, &wasCut), readable);
+        QCOMPARE(wasCut, cut);
+    }
 };
 
 QTEST_GUILESS_MAIN(ProgramFolderTest)
