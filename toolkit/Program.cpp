@@ -372,7 +372,7 @@ bool mayOpen(const Start& start, const std::string& platform) {
     return true;
 }
 
-// The game's own choice for Qt: the platforms whose display answers, X11 first.
+// The platforms to try whose display answers, in their order; empty where none may open.
 std::string chosenPlatforms(const Start& start) {
     std::string list;
     for (const std::string& platform : start.platforms)
@@ -485,12 +485,13 @@ int runProgram(int argc, char** argv, const About& about, const std::function<st
     if (const auto status = answerCommandLine(line, about))
         return *status;
     const Start start = startFrom(line, about);
-    std::string platforms = start.chosenBy.empty() ? chosenPlatforms(start) : "";
-    if (std::none_of(start.platforms.begin(), start.platforms.end(),
-                     [&](const std::string& platform) { return mayOpen(start, platform); })) {
+    const std::string openable = chosenPlatforms(start);
+    if (openable.empty()) {
         std::fprintf(stderr, "%s\n", noWindowLine(start, nullptr).c_str());
         return 1;
     }
+    // The game names the platforms only where the player named none.
+    std::string platforms = start.chosenBy.empty() ? openable : "";
 
     // Qt's command line: the player's, after the game's choice of platform where the player made
     // none. Qt keeps pointers into it for the application's life.
