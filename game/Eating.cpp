@@ -2,7 +2,6 @@
 #include "game/Form1.h"
 #include "game/Rhythms.h"
 
-#include <optional>
 #include <string_view>
 
 namespace game {
@@ -55,7 +54,7 @@ void Form1::Eat() {
     // The frame's pictures are read before anything moves, so a picture that cannot be read ends
     // the game with the window as the last tick left it.
     const MealFrame* row = food && Frame >= 1 && Frame <= 7 ? &kMeal[Frame - 1] : nullptr;
-    std::optional<tk::Picture> foodPicture, petPicture;
+    tk::Picture foodPicture, petPicture;
     if (row) {
         if (row->foodStep != 0)
             foodPicture = picture(food->pictures + std::to_string(row->foodStep) + ".bmp");
@@ -71,9 +70,9 @@ void Form1::Eat() {
         return;
 
     if (row) {
-        if (foodPicture)
-            Im_food->setPicture(*foodPicture);
-        Image1->setPicture(*petPicture);
+        if (row->foodStep != 0)
+            Im_food->setPicture(foodPicture);
+        Image1->setPicture(petPicture);
         if (Frame == 1)
             Im_food->setVisible(true);
     } else if (Frame == food->lastFrame) {

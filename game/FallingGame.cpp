@@ -36,61 +36,71 @@ void Form1::B_play_Click() {
 
 namespace {
 
-// Where one falling object lands on this tick, and what it meets there.
-struct Fall {
+// Where one falling object lands on this tick.
+struct Landing {
     tk::Image* object = nullptr;
     tk::Twips left = 0, top = 0;
     bool wrapped = false; // fell out of the window and starts again above it
-    bool hit = false;
-    bool dodge = false; // the clock and the padlock knock out; the target is caught
 };
+
+// Whether an object at this place meets the pet. Strict on every side, each sum in single
+// precision: touching edges do not count. The clock and the padlock may hit with their lower band
+// only.
+bool meets(const tk::Image& p, tk::Twips left, tk::Twips top, bool dodge, const tk::Image& pet, tk::Twips band) {
+    const float pBottom = top + p.height();
+    const float petBottom = pet.top() + pet.height();
+    bool across = pBottom > pet.top() && petBottom > top;
+    if (dodge && band > 0) {
+        const float bandEdge = pBottom - band;
+        across = pBottom > pet.top() && bandEdge < pet.top();
+    }
+    const float pRight = left + p.width();
+    const float petRight = pet.left() + pet.width();
+    return across && pRight > pet.left() && petRight > left;
+}
 
 } // namespace
 
 void Form1::Timer3_Timer() {
     const float windowHeight = form1_->height();
     const float windowWidth = form1_->width();
-    // Every object's fall is worked out before anything moves, so that the knock-out picture is
-    // read first: one that cannot be read leaves the window as the last tick left it.
-    std::array<Fall, 3> falls;
-    bool knockOut = false;
+    std::array<Landing, 3> landings;
     std::size_t n = 0;
     for (tk::Image* p : {I4, I5, I6}) {
         if (!p)
             continue;
-        Fall& fall = falls[n++];
-        fall.object = p;
-        fall.left = p->left();
-        fall.top = p->top() + 20;
-        if (fall.top > windowHeight) {
-            fall.wrapped = true;
-            fall.left = host_.randomFraction() * windowWidth;
-            fall.top = -p->height();
+        Landing& to = landings[n++];
+        to.object = p;
+        to.left = p->left();
+        to.top = p->top() + 20;
+        if (to.top > windowHeight) {
+            to.wrapped = true;
+            to.left = host_.randomFraction() * windowWidth;
+            to.top = -p->height();
         }
-        // Strict on every side, each sum in single precision: touching edges do not count.
-        fall.dodge = p != I6;
-        const float pBottom = fall.top + p->height();
-        const float petBottom = Image1->top() + Image1->height();
-        bool across = pBottom > Image1->top() && petBottom > fall.top;
-        if (fall.dodge && rules_.hitBandTwips > 0) {
-            const float bandEdge = pBottom - rules_.hitBandTwips;
-            across = pBottom > Image1->top() && bandEdge < Image1->top();
-        }
-        const float pRight = fall.left + p->width();
-        const float petRight = Image1->left() + Image1->width();
-        fall.hit = across && pRight > Image1->left() && petRight > fall.left;
-        knockOut = knockOut || (fall.hit && fall.dodge);
+    }
+    // The knock-out picture is read before anything moves: one that cannot be read leaves the
+    // window as the last tick left it. Nothing before the first knock-out changes the pet, so the
+    // pet as it stands now tells whether there is one.
+    bool knockOut = false;
+    for (std::size_t i = 0; i < n; ++i) {
+        const Landing& to = landings[i];
+        knockOut =
+            knockOut || (to.object != I6 && meets(*to.object, to.left, to.top, true, *Image1, rules_.hitBandTwips));
     }
     const tk::Picture knockedOut = knockOut ? picture("d2.bmp") : tk::Picture();
 
     for (std::size_t i = 0; i < n; ++i) {
-        const Fall& fall = falls[i];
-        if (fall.wrapped)
-            fall.object->setLeft(fall.left);
-        fall.object->setTop(fall.top);
-        if (!fall.hit)
+        tk::Image* p = landings[i].object;
+        if (landings[i].wrapped)
+            p->setLeft(landings[i].left);
+        p->setTop(landings[i].top);
+        // Each object meets the pet as the objects before it left it: a knock-out's picture may
+        // have changed its size.
+        const bool dodge = p != I6;
+        if (!meets(*p, p->left(), p->top(), dodge, *Image1, rules_.hitBandTwips))
             continue;
-        if (fall.dodge) {
+        if (dodge) {
             // Knocked out: the pet and the falling stop; the buttons come back.
             Timer1->setEnabled(false);
             Timer3->setEnabled(false);

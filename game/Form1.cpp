@@ -2,7 +2,6 @@
 #include "game/Form1.h"
 #include "game/Rhythms.h"
 
-#include <variant>
 #include <vector>
 
 #include "toolkit/Host.h"
@@ -28,41 +27,28 @@ Form1::Form1(tk::Host& host, Edition edition)
 
 Form1::~Form1() = default;
 
-namespace {
-
-// Every member of Controls, found in the layout by its own name.
-using Slot = std::variant<tk::Timer * Controls::*, tk::Image * Controls::*, tk::Slider * Controls::*,
-                          tk::ImageList * Controls::*>;
-
-struct ControlSlot {
-    const char* name;
-    Slot slot;
-};
-
-// clang-format off
-constexpr ControlSlot kControls[] = {
-    {"Timer1", &Controls::Timer1}, {"Timer2", &Controls::Timer2}, {"Timer3", &Controls::Timer3},
-    {"Timer4", &Controls::Timer4}, {"Timer5", &Controls::Timer5},
-    {"Image1", &Controls::Image1}, {"Image2", &Controls::Image2}, {"Image3", &Controls::Image3},
-    {"Image4", &Controls::Image4}, {"Image5", &Controls::Image5}, {"Image6", &Controls::Image6},
-    {"Im_sun", &Controls::Im_sun}, {"Im_robot", &Controls::Im_robot}, {"Im_food", &Controls::Im_food},
-    {"I4", &Controls::I4}, {"I5", &Controls::I5}, {"I6", &Controls::I6},
-    {"Slider1", &Controls::Slider1}, {"Slider2", &Controls::Slider2},
-    {"ImageList1", &Controls::ImageList1},
-};
-// clang-format on
-
-void find(const tk::Window& w, const std::string& name, tk::Timer*& to) { to = w.findTimer(name); }
-void find(const tk::Window& w, const std::string& name, tk::Image*& to) { to = w.findImage(name); }
-void find(const tk::Window& w, const std::string& name, tk::Slider*& to) { to = w.findSlider(name); }
-void find(const tk::Window& w, const std::string& name, tk::ImageList*& to) { to = w.findImageList(name); }
-
-} // namespace
-
 void Form1::findControls() {
-    Controls& controls = *this;
-    for (const ControlSlot& c : kControls)
-        std::visit([&](auto member) { find(*form1_, c.name, controls.*member); }, c.slot);
+    const tk::Window& w = *form1_;
+    Timer1 = w.findTimer("Timer1");
+    Timer2 = w.findTimer("Timer2");
+    Timer3 = w.findTimer("Timer3");
+    Timer4 = w.findTimer("Timer4");
+    Timer5 = w.findTimer("Timer5");
+    Image1 = w.findImage("Image1");
+    Image2 = w.findImage("Image2");
+    Image3 = w.findImage("Image3");
+    Image4 = w.findImage("Image4");
+    Image5 = w.findImage("Image5");
+    Image6 = w.findImage("Image6");
+    Im_sun = w.findImage("Im_sun");
+    Im_robot = w.findImage("Im_robot");
+    Im_food = w.findImage("Im_food");
+    I4 = w.findImage("I4");
+    I5 = w.findImage("I5");
+    I6 = w.findImage("I6");
+    Slider1 = w.findSlider("Slider1");
+    Slider2 = w.findSlider("Slider2");
+    ImageList1 = w.findImageList("ImageList1");
 }
 
 namespace {

@@ -10,16 +10,10 @@ class QWidget;
 namespace testing {
 
 struct Widgets {
-    static QWidget* of(const tk::Window& window) { return window.widget(); }
-    static QWidget* of(const tk::Image& image) { return image.widget(); }
-    static QWidget* of(const tk::Button& button) { return button.widget(); }
-    static QWidget* of(const tk::Slider& slider) { return slider.widget(); }
+    template <class Control> static QWidget* of(const Control& control) { return control.widget(); }
 };
 
-// Null for a window that is not loaded.
-inline QWidget* widgetOf(const tk::Window& window) { return Widgets::of(window); }
-inline QWidget* widgetOf(const tk::Image& image) { return Widgets::of(image); }
-inline QWidget* widgetOf(const tk::Button& button) { return Widgets::of(button); }
-inline QWidget* widgetOf(const tk::Slider& slider) { return Widgets::of(slider); }
+// A window's, an image's, a button's or a slider's; null for a window that is not loaded.
+template <class Control> QWidget* widgetOf(const Control& control) { return Widgets::of(control); }
 
 } // namespace testing
