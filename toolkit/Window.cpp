@@ -47,7 +47,6 @@ struct Built {
     std::map<std::string, QWidget*> focusable; // by name, for focusedControl()
     std::vector<ImageWidget*> imagesMade;      // in the order they were made
     std::vector<QWidget*> tabOrder;            // the layout's keyboard order
-    QWidget* firstInTabOrder = nullptr;
     // A position asked for before the window system has placed the window.
     std::optional<Twips> pendingLeft, pendingTop;
     bool everShown = false;
@@ -279,8 +278,6 @@ void Window::build() {
     });
     for (const auto& entry : tabOrder)
         built->tabOrder.push_back(entry.second);
-    if (!tabOrder.empty())
-        built->firstInTabOrder = tabOrder.front().second;
 
     built_ = std::move(built);
     bindClicks();
@@ -375,8 +372,8 @@ void Window::show() {
     if (first) {
         if (!built_->placing)
             place();
-        if (built_->firstInTabOrder)
-            built_->firstInTabOrder->setFocus(Qt::TabFocusReason);
+        if (!built_->tabOrder.empty())
+            built_->tabOrder.front()->setFocus(Qt::TabFocusReason);
     }
 }
 
