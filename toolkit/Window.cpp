@@ -284,17 +284,19 @@ void Window::build() {
 }
 
 void Window::bindClicks() {
-    for (const auto& [name, handler] : clicks_) {
-        const std::function<void()> run = handler;
-        if (auto it = built_->images.find(name); it != built_->images.end())
-            static_cast<detail::ImageWidget*>(it->second->widget())->clicked = [this, run] { host_.handle(run); };
-        if (auto it = built_->buttons.find(name); it != built_->buttons.end()) {
-            auto* button = static_cast<detail::ButtonWidget*>(it->second->widget());
-            QObject::disconnect(button, &QPushButton::clicked, nullptr, nullptr);
-            QObject::connect(button, &QPushButton::clicked, button, [this, run] { host_.handle(run); });
-        }
-    }
+    for (const auto& [name, handler] : clicks_)
+        bindClick(name, handler);
     orderTabs();
+}
+
+void Window::bindClick(const std::string& name, const std::function<void()>& handler) {
+    if (auto it = built_->images.find(name); it != built_->images.end())
+        static_cast<detail::ImageWidget*>(it->second->widget())->clicked = [this, handler] { host_.handle(handler); };
+    if (auto it = built_->buttons.find(name); it != built_->buttons.end()) {
+        auto* button = static_cast<detail::ButtonWidget*>(it->second->widget());
+        QObject::disconnect(button, &QPushButton::clicked, nullptr, nullptr);
+        QObject::connect(button, &QPushButton::clicked, button, [this, handler] { host_.handle(handler); });
+    }
 }
 
 // A picture that answers a click takes the keyboard focus too, so that a player without a mouse
@@ -322,8 +324,10 @@ void Window::onClick(const std::string& control, std::function<void()> handler) 
     const std::string name = key(control);
     if (!built_->images.count(name) && !built_->buttons.count(name))
         throw Failure("The window has no control " + control + " to click");
-    clicks_[name] = std::move(handler);
-    bindClicks();
+    // Only this control is bound again; a picture that now answers a click joins the tab order.
+    bindClick(name, clicks_[name] = std::move(handler));
+    if (built_->images.count(name))
+        orderTabs();
 }
 
 Image* Window::findImage(const std::string& name) const { return built_ ? find(built_->images, name) : nullptr; }
