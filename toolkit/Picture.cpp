@@ -27,6 +27,7 @@
 #include <cstring>
 #include <ctime>
 #include <list>
+#include <memory>
 #include <unordered_map>
 #include <utility>
 
@@ -86,30 +87,27 @@ Cache& cache();
 // per file the game has shown, a few dozen at most.
 class Cache {
 public:
-    // The picture kept for this path, when the file is still what was read; else a null pixmap.
-    QPixmap find(const std::string& path) {
-        const auto it = entries_.find(path);
-        if (it == entries_.end() || it->second.racy)
-            return {};
-        struct stat st;
-        if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || !(it->second.stamp == Stamp(st)))
-            return {};
-        recent_.splice(recent_.begin(), recent_, it->second.inLine);
-        return it->second.pixmap;
-    }
-    void remove(const std::string& path) {
+    // The picture kept for this path, when the file is still what was read; else null, and a copy
+    // that is no longer the file's is let go, so that a file failing now is not shown from it later.
+    std::shared_ptr<const PictureData> find(const std::string& path) {
         const auto it = entries_.find(path);
         if (it == entries_.end())
-            return;
-        bytes_ -= it->second.bytes;
-        recent_.erase(it->second.inLine);
-        entries_.erase(it);
+            return nullptr;
+        struct stat st;
+        if (it->second.racy || ::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
+            !(it->second.stamp == Stamp(st))) {
+            remove(it);
+            return nullptr;
+        }
+        recent_.splice(recent_.begin(), recent_, it->second.inLine);
+        return it->second.data;
     }
     // Keeps a picture just read. `racy`: the file changed within a clock tick of the file system
     // before it was read; another change in that same tick would leave the status-change time as
     // it is, so the copy is not trusted and the next showing reads the file again.
-    void keep(const std::string& path, const Stamp& stamp, const QPixmap& pixmap, bool racy) {
-        remove(path);
+    // Called only when find() has just given nothing, so the path has no entry.
+    void keep(const std::string& path, const Stamp& stamp, std::shared_ptr<const PictureData> data, bool racy) {
+        const QPixmap& pixmap = data->pixmap;
         const std::int64_t bytes = std::int64_t(pixmap.width()) * pixmap.height() * std::max(pixmap.depth(), 32) / 8;
         if (bytes > bound_)
             return; // shown, not kept: it would push out every other picture and still not fit
@@ -119,7 +117,7 @@ public:
             clearedWithQt_ = true;
         }
         recent_.push_front(path);
-        entries_.emplace(path, Entry{stamp, pixmap, bytes, racy, recent_.begin()});
+        entries_.emplace(path, Entry{stamp, std::move(data), bytes, racy, recent_.begin()});
         bytes_ += bytes;
         trim();
     }
@@ -143,14 +141,19 @@ public:
 private:
     struct Entry {
         Stamp stamp;
-        QPixmap pixmap;
+        std::shared_ptr<const PictureData> data; // shared by every picture shown from it
         std::int64_t bytes;
         bool racy;
         std::list<std::string>::iterator inLine;
     };
     void trim() {
         while (bytes_ > bound_ && !recent_.empty())
-            remove(recent_.back());
+            remove(entries_.find(recent_.back()));
+    }
+    void remove(std::unordered_map<std::string, Entry>::iterator it) {
+        bytes_ -= it->second.bytes;
+        recent_.erase(it->second.inLine);
+        entries_.erase(it);
     }
 
     std::unordered_map<std::string, Entry> entries_;
@@ -294,16 +297,16 @@ QPixmap readPicture(const std::string& fullPath, struct stat& st) {
 } // namespace
 
 Picture loadPicture(const std::string& fullPath) {
-    auto data = std::make_shared<PictureData>();
     Cache& kept = cache();
-    data->pixmap = kept.find(fullPath);
-    if (data->pixmap.isNull()) {
-        kept.remove(fullPath); // a file that fails now is not shown from an older copy later
+    std::shared_ptr<const PictureData> data = kept.find(fullPath);
+    if (!data) {
         const long long readNs = nowNs();
         struct stat st;
-        data->pixmap = readPicture(fullPath, st);
+        auto read = std::make_shared<PictureData>();
+        read->pixmap = readPicture(fullPath, st);
         const Stamp stamp(st);
-        kept.keep(fullPath, stamp, data->pixmap, stamp.changedNs > readNs - kFileClockTickNs);
+        data = std::move(read);
+        kept.keep(fullPath, stamp, data, stamp.changedNs > readNs - kFileClockTickNs);
     }
     Picture picture;
     picture.data_ = std::move(data);

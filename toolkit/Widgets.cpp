@@ -28,6 +28,10 @@ ImageWidget::ImageWidget(QWidget* parent) : QWidget(parent) {
 }
 
 void ImageWidget::show(const Picture& picture, bool stretch, bool border) {
+    // A walking step often shows the picture already there: the cache hands out the same pixels
+    // for an unchanged file, and a repaint would draw them over themselves.
+    if (picture.data() == picture_.data() && stretch == stretch_ && border == border_)
+        return;
     picture_ = picture;
     stretch_ = stretch;
     border_ = border;

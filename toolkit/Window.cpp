@@ -47,7 +47,6 @@ struct Built {
     std::map<std::string, QWidget*> focusable; // by name, for focusedControl()
     std::vector<ImageWidget*> imagesMade;      // in the order they were made
     std::vector<QWidget*> tabOrder;            // the layout's keyboard order
-    QWidget* firstInTabOrder = nullptr;
     // A position asked for before the window system has placed the window.
     std::optional<Twips> pendingLeft, pendingTop;
     bool everShown = false;
@@ -279,25 +278,25 @@ void Window::build() {
     });
     for (const auto& entry : tabOrder)
         built->tabOrder.push_back(entry.second);
-    if (!tabOrder.empty())
-        built->firstInTabOrder = tabOrder.front().second;
 
     built_ = std::move(built);
     bindClicks();
 }
 
 void Window::bindClicks() {
-    for (const auto& [name, handler] : clicks_) {
-        const std::function<void()> run = handler;
-        if (auto it = built_->images.find(name); it != built_->images.end())
-            static_cast<detail::ImageWidget*>(it->second->widget())->clicked = [this, run] { host_.handle(run); };
-        if (auto it = built_->buttons.find(name); it != built_->buttons.end()) {
-            auto* button = static_cast<detail::ButtonWidget*>(it->second->widget());
-            QObject::disconnect(button, &QPushButton::clicked, nullptr, nullptr);
-            QObject::connect(button, &QPushButton::clicked, button, [this, run] { host_.handle(run); });
-        }
-    }
+    for (const auto& [name, handler] : clicks_)
+        bindClick(name, handler);
     orderTabs();
+}
+
+void Window::bindClick(const std::string& name, const std::function<void()>& handler) {
+    if (auto it = built_->images.find(name); it != built_->images.end())
+        static_cast<detail::ImageWidget*>(it->second->widget())->clicked = [this, handler] { host_.handle(handler); };
+    if (auto it = built_->buttons.find(name); it != built_->buttons.end()) {
+        auto* button = static_cast<detail::ButtonWidget*>(it->second->widget());
+        QObject::disconnect(button, &QPushButton::clicked, nullptr, nullptr);
+        QObject::connect(button, &QPushButton::clicked, button, [this, handler] { host_.handle(handler); });
+    }
 }
 
 // A picture that answers a click takes the keyboard focus too, so that a player without a mouse
@@ -325,8 +324,10 @@ void Window::onClick(const std::string& control, std::function<void()> handler) 
     const std::string name = key(control);
     if (!built_->images.count(name) && !built_->buttons.count(name))
         throw Failure("The window has no control " + control + " to click");
-    clicks_[name] = std::move(handler);
-    bindClicks();
+    // Only this control is bound again; a picture that now answers a click joins the tab order.
+    bindClick(name, clicks_[name] = std::move(handler));
+    if (built_->images.count(name))
+        orderTabs();
 }
 
 Image* Window::findImage(const std::string& name) const { return built_ ? find(built_->images, name) : nullptr; }
@@ -375,8 +376,8 @@ void Window::show() {
     if (first) {
         if (!built_->placing)
             place();
-        if (built_->firstInTabOrder)
-            built_->firstInTabOrder->setFocus(Qt::TabFocusReason);
+        if (!built_->tabOrder.empty())
+            built_->tabOrder.front()->setFocus(Qt::TabFocusReason);
     }
 }
 

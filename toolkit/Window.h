@@ -81,6 +81,7 @@ private:
     void place();
     void unload();
     void bindClicks();
+    void bindClick(const std::string& name, const std::function<void()>& handler);
     void orderTabs();
 
     Host& host_;

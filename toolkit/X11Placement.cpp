@@ -89,7 +89,8 @@ AfterFraming::~AfterFraming() {
 }
 
 bool AfterFraming::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
-    if (!handler_ || eventType != "xcb_generic_event_t")
+    // finish() takes the filter away before the handler runs, so it only ever sees a wait going on.
+    if (eventType != "xcb_generic_event_t")
         return false;
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
     bool moved = false;
