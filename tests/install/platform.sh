@@ -23,7 +23,7 @@ mutter_pid=
 cleanup() {
     stop_pid "$weston_pid" "$server_pid"
     # mutter runs in a session bus of its own, in a process group of its own
-    [ -z "$mutter_pid" ] || kill -- "-$mutter_pid" 2>/dev/null
+    stop_group "$mutter_pid"
     rm -rf "$work"
 }
 trap cleanup EXIT

@@ -29,8 +29,7 @@ x-lost) [ $# -eq 2 ] || fail "usage: program-end.sh x-lost PROGRAM" ;;
 *) fail "usage: program-end.sh leaves-nothing|x-lost ..." ;;
 esac
 
-mkdir -m 700 "$work/runtime"
-export XDG_RUNTIME_DIR=$work/runtime
+runtime_dir "$work/runtime"
 unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
 start_x "$work"
 
