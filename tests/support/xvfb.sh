@@ -7,6 +7,12 @@
 #                              -noreset: an X server resets itself when its last client goes, and
 #                              a client connecting during the reset (a window manager started
 #                              right after an xwininfo, say) is turned away
+#   start_mutter RUNTIME LOG [OPTION...]   GNOME's compositor, headless on a 1280x1024 monitor,
+#                              in a session bus and a process group of its own (its pid in
+#                              $mutter_pid, for stop_group), with RUNTIME as its runtime folder;
+#                              once it has named both in LOG, its displays in $mutter_x_display
+#                              and $mutter_wayland_display, and the Xauthority file of its
+#                              XWayland in $mutter_xauthority; false if it ends or names none
 #   stop_pid PID...            ends each of these processes still running, and waits for it
 #   stop_group PID             ends the process group PID leads (a window manager with the bus
 #                              and helpers it started), waiting for it, killing what outstays
@@ -38,6 +44,26 @@ start_xvfb() {
     [ -s "$work/display" ] || fail "Xvfb gave no display number"
     export DISPLAY=":$(head -n1 "$work/display")"
     unset XAUTHORITY
+}
+
+mutter_pid=
+start_mutter() {
+    local runtime=$1 log=$2 _
+    shift 2
+    mutter_x_display= mutter_wayland_display= mutter_xauthority=
+    setsid env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$runtime" dbus-run-session -- \
+        mutter --wayland --headless --virtual-monitor 1280x1024 "$@" >"$log" 2>&1 &
+    mutter_pid=$!
+    # It starts XWayland on a display it names in its log, with an Xauthority file in RUNTIME.
+    for _ in $(seq $((${WAIT_S:-20} * 10))); do
+        kill -0 "$mutter_pid" 2>/dev/null || return 1
+        mutter_x_display=$(sed -n 's/.*Using public X11 display \(:[0-9]*\).*/\1/p' "$log" | head -n1)
+        mutter_wayland_display=$(sed -n "s/.*Using Wayland display name '\([^']*\)'.*/\1/p" "$log" | head -n1)
+        [ -n "$mutter_x_display" ] && [ -n "$mutter_wayland_display" ] && break
+        sleep 0.1
+    done
+    [ -n "$mutter_x_display" ] && [ -n "$mutter_wayland_display" ] || return 1
+    mutter_xauthority=$(ls "$runtime"/.mutter-Xwaylandauth.* 2>/dev/null | head -n1) || true
 }
 
 stop_pid() {

@@ -119,25 +119,16 @@ unset WAYLAND_DISPLAY XDG_SESSION_TYPE
 export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache" XDG_DATA_HOME="$work/data"
 mkdir -p "$HOME"
 if [ "$wm" = mutter ]; then
-    # The compositor starts XWayland on a display it names in its log, with an Xauthority file in
-    # a runtime folder of this session's own.
+    # A runtime folder of this session's own, where it leaves XWayland's Xauthority file.
     runtime_dir "$work/run"
-    setsid dbus-run-session -- mutter --wayland --headless --virtual-monitor 1280x1024 >"$work/wm.log" 2>&1 &
-    wm_pid=$!
-    x_display= wayland_display=
-    for _ in $(seq $((WAIT_S * 10))); do
-        kill -0 "$wm_pid" 2>/dev/null || skip "mutter cannot run here: $(tail -n3 "$work/wm.log")"
-        x_display=$(sed -n 's/.*Using public X11 display \(:[0-9]*\).*/\1/p' "$work/wm.log" | head -n1)
-        wayland_display=$(sed -n "s/.*Using Wayland display name '\([^']*\)'.*/\1/p" "$work/wm.log" | head -n1)
-        [ -n "$x_display" ] && [ -n "$wayland_display" ] && break
-        sleep 0.1
-    done
-    [ -n "$x_display" ] && [ -n "$wayland_display" ] || skip "mutter named no X display: $(tail -n3 "$work/wm.log")"
+    started=yes
+    start_mutter "$XDG_RUNTIME_DIR" "$work/wm.log" || started=
+    wm_pid=$mutter_pid
+    [ -n "$started" ] || skip "mutter cannot run here, or named no X display: $(tail -n3 "$work/wm.log")"
     # As a GNOME desktop sets them: the session is a Wayland one, and an X server answers beside
     # it, which the programs choose for themselves.
-    export DISPLAY=$x_display WAYLAND_DISPLAY=$wayland_display XDG_SESSION_TYPE=wayland
-    auth=$(ls "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.* 2>/dev/null | head -n1) || true
-    [ -n "$auth" ] && export XAUTHORITY=$auth
+    export DISPLAY=$mutter_x_display WAYLAND_DISPLAY=$mutter_wayland_display XDG_SESSION_TYPE=wayland
+    [ -n "$mutter_xauthority" ] && export XAUTHORITY=$mutter_xauthority
     echo "session: mutter on Wayland $WAYLAND_DISPLAY, XWayland on $DISPLAY"
 else
     start_xvfb "$work"
