@@ -19,8 +19,9 @@
 # --wm NAME: openbox (with openbox.xml beside this script), fluxbox, icewm, xfwm4 or metacity on
 # Xvfb, or mutter, GNOME's compositor, headless with XWayland. Without it Xvfb runs bare and no
 # window has a frame. A window manager that is not installed or cannot run here skips the session
-# (status 77) with a line saying so. Under mutter the controls are reached by keys, since XWayland
-# may refuse synthetic clicks. --scale: Qt's QT_SCALE_FACTOR for the program.
+# (status 77) with a line saying so. The controls are clicked, under mutter too (XWayland takes
+# xdotool's clicks); only --by-keys reaches one by keys. --scale: Qt's QT_SCALE_FACTOR for the
+# program.
 #
 # Each session takes the first free display number, so sessions run side by side.
 set -euo pipefail
@@ -291,8 +292,7 @@ if [ "$main_place" = unmoved ] && placed_by_program "$main"; then
 fi
 sleep 0.3 # mapped is not yet drawn: the program takes its first events
 
-# Under mutter the controls are reached by keys: $1 presses of Tab in the window with the
-# keyboard, then Space.
+# $1 presses of Tab in the window with the keyboard.
 press_tabs() {
     local i
     for ((i = 0; i < $1; i++)); do
