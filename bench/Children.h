@@ -28,6 +28,21 @@ using TimePoint = SteadyClock::time_point;
 
 inline double ms(TimePoint from, TimePoint to) { return std::chrono::duration<double, std::milli>(to - from).count(); }
 
+// A positive whole number from the environment variable `name` (a shorter run, say), else `fallback`.
+inline int positiveFromEnv(const char* name, int fallback) {
+    const char* text = std::getenv(name);
+    return text && std::atoi(text) > 0 ? std::atoi(text) : fallback;
+}
+
+// Whether `arg` is `prefix` followed by a positive whole number, which then goes into `into`.
+template <class Int> bool positiveOption(const char* arg, const char* prefix, Int& into) {
+    const std::size_t length = std::strlen(prefix);
+    if (std::strncmp(arg, prefix, length) != 0 || std::atoi(arg + length) <= 0)
+        return false;
+    into = static_cast<Int>(std::atoi(arg + length));
+    return true;
+}
+
 // Nearest rank on the sorted values.
 inline double percentile(std::vector<double> values, double fraction) {
     if (values.empty())

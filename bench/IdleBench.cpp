@@ -51,10 +51,7 @@ constexpr int kWatchdogMs = 60000;  // a run that never ends is a broken run
 constexpr double kWalkTickMs = 200; // the walking pet's step
 constexpr float kTwipsPerPx = 15.0f;
 
-int walkMs() {
-    const char* walk = std::getenv("IDLEBENCH_WALK_MS");
-    return walk && std::atoi(walk) > 0 ? std::atoi(walk) : kWalkMs;
-}
+int walkMs() { return bench::positiveFromEnv("IDLEBENCH_WALK_MS", kWalkMs); }
 
 // Counts the frames a window asks for: each update request is one repaint of the dirty region
 // and one flush to the screen. Tells the parent when the first widget is painted.
@@ -329,11 +326,8 @@ int main(int argc, char** argv) {
     int rounds = 5;
     pid_t xserver = -1;
     for (int i = 1; i < argc; ++i) {
-        if (std::strncmp(argv[i], "--rounds=", 9) == 0 && std::atoi(argv[i] + 9) > 0)
-            rounds = std::atoi(argv[i] + 9);
-        else if (std::strncmp(argv[i], "--xserver=", 10) == 0 && std::atoi(argv[i] + 10) > 0)
-            xserver = std::atoi(argv[i] + 10);
-        else {
+        if (!bench::positiveOption(argv[i], "--rounds=", rounds) &&
+            !bench::positiveOption(argv[i], "--xserver=", xserver)) {
             std::fprintf(stderr, "usage: IdleBench [--rounds=N] [--xserver=PID] | game | bare\n");
             return 2;
         }

@@ -51,10 +51,7 @@ constexpr int kLargeSide = 5000;   // 75 MB as a 24-bit bitmap, 95 MiB decoded; 
 constexpr int kWindowSide = 600;
 constexpr const char* kAssetsVariable = "LARGEPICTUREBENCH_ASSETS";
 
-int walkMs() {
-    const char* walk = std::getenv("LARGEPICTUREBENCH_WALK_MS");
-    return walk && std::atoi(walk) > 0 ? std::atoi(walk) : kWalkMs;
-}
+int walkMs() { return bench::positiveFromEnv("LARGEPICTUREBENCH_WALK_MS", kWalkMs); }
 
 // The game on Qt's clock, its pictures from the asset folder it is given.
 class AssetHost : public bench::BenchHost {
@@ -232,13 +229,8 @@ int main(int argc, char** argv) {
     int rounds = 3, side = kLargeSide;
     pid_t xserver = -1;
     for (int i = 1; i < argc; ++i) {
-        if (std::strncmp(argv[i], "--rounds=", 9) == 0 && std::atoi(argv[i] + 9) > 0)
-            rounds = std::atoi(argv[i] + 9);
-        else if (std::strncmp(argv[i], "--side=", 7) == 0 && std::atoi(argv[i] + 7) > 0)
-            side = std::atoi(argv[i] + 7);
-        else if (std::strncmp(argv[i], "--xserver=", 10) == 0 && std::atoi(argv[i] + 10) > 0)
-            xserver = std::atoi(argv[i] + 10);
-        else {
+        if (!bench::positiveOption(argv[i], "--rounds=", rounds) && !bench::positiveOption(argv[i], "--side=", side) &&
+            !bench::positiveOption(argv[i], "--xserver=", xserver)) {
             std::fprintf(stderr, "usage: LargePictureBench [--rounds=N] [--side=PX] [--xserver=PID] | walk\n");
             return 2;
         }

@@ -331,9 +331,7 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--in-turn") == 0)
             inTurn = true;
-        else if (std::strncmp(argv[i], "--rounds=", 9) == 0 && std::atoi(argv[i] + 9) > 0)
-            rounds = std::atoi(argv[i] + 9);
-        else {
+        else if (!bench::positiveOption(argv[i], "--rounds=", rounds)) {
             std::fprintf(stderr, "usage: RhythmBench [--rounds=N] [--in-turn] | game | bare\n");
             return 2;
         }

@@ -18,6 +18,7 @@
 #include "support/Checks.h"
 #include "support/Fixture.h"
 #include "support/Widgets.h"
+#include "toolkit/EditionWindows.h"
 
 using testing::Fixture;
 using testing::qs;
@@ -183,11 +184,7 @@ class LayoutsTest : public QObject {
 private slots:
     void cleanup() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-    void mainWindow_data() {
-        QTest::addColumn<QString>("edition");
-        for (const std::string& edition : testing::editionNames())
-            QTest::newRow(edition.c_str()) << qs(edition);
-    }
+    void mainWindow_data() { testing::everyEdition(); }
     void mainWindow() {
         QFETCH(QString, edition);
         Fixture f{edition.toStdString()};

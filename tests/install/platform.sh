@@ -19,11 +19,10 @@ WAIT_S=20
 problems=0
 work=$(mktemp -d)
 weston_pid=
-mutter_pid=
 cleanup() {
     stop_pid "$weston_pid" "$server_pid"
     # mutter runs in a session bus of its own, in a process group of its own
-    [ -z "$mutter_pid" ] || kill -- "-$mutter_pid" 2>/dev/null
+    stop_group "$mutter_pid"
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -166,18 +165,8 @@ program=$1
 if command -v mutter >/dev/null && command -v dbus-run-session >/dev/null; then
     gnome="$work/gnome"
     mkdir -m 700 "$gnome"
-    setsid env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$gnome" dbus-run-session -- \
-        mutter --wayland --headless --virtual-monitor 1280x1024 --wayland-display=wayland-gnome \
-        >"$work/mutter.log" 2>&1 &
-    mutter_pid=$!
-    gnome_display=
-    for _ in $(seq $((WAIT_S * 10))); do
-        gnome_display=$(grep -o "public X11 display :[0-9]*" "$work/mutter.log" | grep -o ":[0-9]*")
-        [ -n "$gnome_display" ] && [ -S "$gnome/wayland-gnome" ] && break
-        kill -0 "$mutter_pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    authority=$(ls "$gnome"/.mutter-Xwaylandauth.* 2>/dev/null | head -n1)
+    start_mutter "$gnome" "$work/mutter.log" --wayland-display=wayland-gnome
+    gnome_display=$mutter_x_display authority=$mutter_xauthority
     if [ -n "$gnome_display" ] && [ -n "$authority" ]; then
         runtime_before=$runtime
         runtime=$gnome

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # How a program ends in a real window of its own X server, and what it leaves:
 #
-#   program-end.sh leaves-nothing CONTROLS PROGRAM EDITION
+#   program-end.sh leaves-nothing LAYOUTS PROGRAM EDITION
 #       started where no session bus is set (nor an accessibility bus), "Выход" clicked: status 0,
 #       and no process started from the program is left running
 #   program-end.sh x-lost PROGRAM
@@ -24,13 +24,12 @@ trap cleanup EXIT
 
 mode=${1:-}
 case "$mode" in
-leaves-nothing) [ $# -eq 4 ] || fail "usage: program-end.sh leaves-nothing CONTROLS PROGRAM EDITION" ;;
+leaves-nothing) [ $# -eq 4 ] || fail "usage: program-end.sh leaves-nothing LAYOUTS PROGRAM EDITION" ;;
 x-lost) [ $# -eq 2 ] || fail "usage: program-end.sh x-lost PROGRAM" ;;
 *) fail "usage: program-end.sh leaves-nothing|x-lost ..." ;;
 esac
 
-mkdir -m 700 "$work/runtime"
-export XDG_RUNTIME_DIR=$work/runtime
+runtime_dir "$work/runtime"
 unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
 start_x "$work"
 

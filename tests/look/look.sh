@@ -23,8 +23,7 @@ trap 'stop_x; [ -n "${LOOK_KEEP:-}" ] && cp "$work"/*.png "$LOOK_KEEP"/; rm -rf 
 start_x "$work"
 
 dark=(XDG_CURRENT_DESKTOP=GNOME GTK_THEME=Adwaita:dark QT_QPA_PLATFORMTHEME=gtk3)
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+runtime_dir "$work/runtime"
 
 mkdir "$work/default" "$work/dark"
 env -u QT_QPA_PLATFORMTHEME QT_QPA_PLATFORM=offscreen MIMZEL_LOOK_OUT="$work/default" "$look_test" \

@@ -18,6 +18,7 @@
 #include "support/Fixture.h"
 #include "support/Mimzel1.h"
 #include "support/Widgets.h"
+#include "toolkit/EditionWindows.h"
 #include "toolkit/Window.h"
 
 namespace {
@@ -84,11 +85,7 @@ class DayTest : public QObject {
     }
 
 private slots:
-    void play_data() {
-        QTest::addColumn<QString>("edition");
-        for (const std::string& edition : testing::editionNames())
-            QTest::newRow(edition.c_str()) << QString::fromStdString(edition);
-    }
+    void play_data() { testing::everyEdition(); }
     void play() {
         QFETCH(QString, edition);
         testing::Fixture f(edition.toStdString());

@@ -14,7 +14,6 @@ layouts=$1 program=$2 edition=$3 seconds=$4 seed=$5
 WAIT_S=30
 
 work=$(mktemp -d)
-program_pid=
 . "$(dirname "$0")/../support/xvfb.sh"
 cleanup() {
     stop_pid "$program_pid" "$server_pid"
@@ -31,15 +30,14 @@ fail() {
 "$layouts" "$edition" >"$work/controls" 2>/dev/null || fail "no controls listed"
 mapfile -t main_controls < <(awk '$1 == "main"' "$work/controls")
 mapfile -t food_controls < <(awk '$1 == "food"' "$work/controls")
-exit_rect=$(printf '%s\n' "${main_controls[@]}" | awk '$2 == "Command1" { print $3, $4, $5, $6 }')
-[ -n "$exit_rect" ] || fail "no \"Выход\" in the layout"
+exit_rect=$(rect_in "$work/controls" main Command1) || fail "no \"Выход\" in the layout"
 
 # ---- the X server, on a display of its own choosing ----
 start_xvfb "$work"
 
 QT_QPA_PLATFORM=xcb "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
-main=$(timeout "$WAIT_S" xdotool search --sync --onlyvisible --name '^Mimzel$' 2>/dev/null | head -n1) || true
+main=$(window_named Mimzel) || true
 [ -n "$main" ] || fail "no window 'Mimzel' appeared"
 sleep 0.5
 

@@ -8,17 +8,13 @@
 #include <QSet>
 #include <QTest>
 
-#include "support/Fixture.h"
+#include "toolkit/EditionWindows.h"
 
 class HelpTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void helpNamesTheEditionsButtons_data() {
-        QTest::addColumn<QString>("edition");
-        for (const std::string& edition : testing::editionNames())
-            QTest::newRow(edition.c_str()) << QString::fromStdString(edition);
-    }
+    void helpNamesTheEditionsButtons_data() { testing::everyEdition(); }
     void helpNamesTheEditionsButtons() {
         QFETCH(QString, edition);
         QProcess program;

@@ -16,8 +16,7 @@ work=$(mktemp -d)
 bus_pid=
 trap 'stop_pid "$bus_pid"; stop_x; rm -rf "$work"' EXIT
 start_x "$work"
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+runtime_dir "$work/runtime"
 
 # The launcher starts the accessibility bus, and the registry on it, at once.
 "$launcher" --launch-immediately >"$work/bus.log" 2>&1 &

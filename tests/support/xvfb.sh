@@ -7,9 +7,27 @@
 #                              -noreset: an X server resets itself when its last client goes, and
 #                              a client connecting during the reset (a window manager started
 #                              right after an xwininfo, say) is turned away
+#   start_mutter RUNTIME LOG [OPTION...]   GNOME's compositor, headless on a 1280x1024 monitor,
+#                              in a session bus and a process group of its own (its pid in
+#                              $mutter_pid, for stop_group), with RUNTIME as its runtime folder;
+#                              once it has named both in LOG, its displays in $mutter_x_display
+#                              and $mutter_wayland_display, and the Xauthority file of its
+#                              XWayland in $mutter_xauthority; false if it ends or names none
 #   stop_pid PID...            ends each of these processes still running, and waits for it
+#   stop_group PID             ends the process group PID leads (a window manager with the bus
+#                              and helpers it started), waiting for it, killing what outstays
+#   runtime_dir DIR            makes DIR a runtime folder of the script's own, exported as
+#                              XDG_RUNTIME_DIR
+#   window_named NAME          the id of the visible window named exactly NAME, waiting for it
+#   client_of WINDOW           its client area on the screen: X Y WIDTH HEIGHT in pixels
+#   rect_in LISTING FORM NAME  LEFT TOP WIDTH HEIGHT in twips of control NAME of window FORM (main
+#                              or food) in LISTING, what the layouts tool printed; false if none
+#   click_rect WINDOW LEFT TOP WIDTH HEIGHT   clicks the centre of a rect given in twips of the
+#                              client area, at Qt's scale $scale (1 unless the caller sets it)
+#   wait_end                   waits for the process $program_pid to end, its status then in
+#                              $program_status; false if it is still running
 #
-# start_xvfb waits up to $WAIT_S seconds (20 by default) and calls the caller's fail with the
+# They wait up to $WAIT_S seconds (20 by default); start_xvfb calls the caller's fail with the
 # reason if the server does not start.
 
 server_pid=
@@ -28,6 +46,26 @@ start_xvfb() {
     unset XAUTHORITY
 }
 
+mutter_pid=
+start_mutter() {
+    local runtime=$1 log=$2 _
+    shift 2
+    mutter_x_display= mutter_wayland_display= mutter_xauthority=
+    setsid env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$runtime" dbus-run-session -- \
+        mutter --wayland --headless --virtual-monitor 1280x1024 "$@" >"$log" 2>&1 &
+    mutter_pid=$!
+    # It starts XWayland on a display it names in its log, with an Xauthority file in RUNTIME.
+    for _ in $(seq $((${WAIT_S:-20} * 10))); do
+        kill -0 "$mutter_pid" 2>/dev/null || return 1
+        mutter_x_display=$(sed -n 's/.*Using public X11 display \(:[0-9]*\).*/\1/p' "$log" | head -n1)
+        mutter_wayland_display=$(sed -n "s/.*Using Wayland display name '\([^']*\)'.*/\1/p" "$log" | head -n1)
+        [ -n "$mutter_x_display" ] && [ -n "$mutter_wayland_display" ] && break
+        sleep 0.1
+    done
+    [ -n "$mutter_x_display" ] && [ -n "$mutter_wayland_display" ] || return 1
+    mutter_xauthority=$(ls "$runtime"/.mutter-Xwaylandauth.* 2>/dev/null | head -n1) || true
+}
+
 stop_pid() {
     local pid
     for pid in "$@"; do
@@ -37,4 +75,60 @@ stop_pid() {
             wait "$pid" 2>/dev/null || true
         fi
     done
+}
+
+stop_group() {
+    local pid=$1 _
+    [ -n "$pid" ] || return 0
+    kill -TERM -- "-$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    for _ in $(seq 50); do
+        kill -0 -- "-$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -KILL -- "-$pid" 2>/dev/null || true
+}
+
+runtime_dir() {
+    mkdir -m 700 "$1"
+    export XDG_RUNTIME_DIR=$1
+}
+
+window_named() {
+    timeout "${WAIT_S:-20}" xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n1
+}
+
+client_of() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X:/ {x = $NF} /Absolute upper-left Y:/ {y = $NF}
+                             /^  Width:/ {w = $2} /^  Height:/ {h = $2} END {print x, y, w, h}'
+}
+
+rect_in() {
+    awk -v w="$2" -v n="$3" '$1 == w && $2 == n { print $3, $4, $5, $6; found = 1 } END { exit !found }' "$1"
+}
+
+click_rect() {
+    local window=$1 left=$2 top=$3 width=$4 height=$5 X Y x y
+    read -r X Y _ _ < <(client_of "$window")
+    # Twips to pixels as Qt scales them: 15 twips a pixel at scale 1.
+    read -r x y < <(awk -v s="${scale:-1}" -v cx=$((2 * left + width)) -v cy=$((2 * top + height)) \
+        'BEGIN { printf "%d %d\n", int(cx / 15 * s) / 2, int(cy / 15 * s) / 2 }')
+    echo "$(basename "$0"): click at $((X + x)),$((Y + y)) in window $window at $X,$Y"
+    xdotool mousemove --sync $((X + x)) $((Y + y))
+    xdotool click 1
+}
+
+program_pid=
+program_status=
+
+wait_end() {
+    local _
+    for _ in $(seq $((${WAIT_S:-20} * 10))); do
+        kill -0 "$program_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$program_pid" 2>/dev/null && return 1
+    program_status=0
+    wait "$program_pid" || program_status=$?
+    program_pid=
 }

@@ -19,8 +19,9 @@
 # --wm NAME: openbox (with openbox.xml beside this script), fluxbox, icewm, xfwm4 or metacity on
 # Xvfb, or mutter, GNOME's compositor, headless with XWayland. Without it Xvfb runs bare and no
 # window has a frame. A window manager that is not installed or cannot run here skips the session
-# (status 77) with a line saying so. Under mutter the controls are reached by keys, since XWayland
-# may refuse synthetic clicks. --scale: Qt's QT_SCALE_FACTOR for the program.
+# (status 77) with a line saying so. The controls are clicked, under mutter too (XWayland takes
+# xdotool's clicks); only --by-keys reaches one by keys. --scale: Qt's QT_SCALE_FACTOR for the
+# program.
 #
 # Each session takes the first free display number, so sessions run side by side.
 set -euo pipefail
@@ -87,20 +88,11 @@ fi
 
 work=$(mktemp -d)
 wm_pid=
-program_pid=
 cleanup() {
     stop_pid "$program_pid"
     # The window manager runs in a process group of its own, with the session bus and helpers it
     # started (and XWayland, under mutter): all of them go with it.
-    if [ -n "$wm_pid" ]; then
-        kill -TERM -- "-$wm_pid" 2>/dev/null || true
-        wait "$wm_pid" 2>/dev/null || true
-        for _ in $(seq 50); do
-            kill -0 -- "-$wm_pid" 2>/dev/null || break
-            sleep 0.1
-        done
-        kill -KILL -- "-$wm_pid" 2>/dev/null || true
-    fi
+    stop_group "$wm_pid"
     stop_pid "$server_pid"
     rm -rf "$work" 2>/dev/null || true
 }
@@ -109,10 +101,7 @@ trap cleanup EXIT
 # ---- the layout ----
 "$layouts" "$edition" >"$work/layouts" 2>"$work/layouts.log" || fail "no layout for $edition: $(cat "$work/layouts.log")"
 # The rect of control $2 of window $1: LEFT TOP WIDTH HEIGHT in twips, in its client area.
-rect_of() {
-    awk -v w="$1" -v n="$2" '$1 == w && $2 == n { print $3, $4, $5, $6; found = 1 } END { exit !found }' "$work/layouts" ||
-        fail "the $1 window of $edition has no $2"
-}
+rect_of() { rect_in "$work/layouts" "$1" "$2" || fail "the $1 window of $edition has no $2"; }
 # The tab index of control $2 of window $1.
 tab_of() { awk -v w="$1" -v n="$2" '$1 == w && $2 == n { print $7 }' "$work/layouts"; }
 place_of() { awk -v w="$1" '$1 == "place" && $2 == w { $1 = $2 = ""; print substr($0, 3) }' "$work/layouts"; }
@@ -131,26 +120,16 @@ unset WAYLAND_DISPLAY XDG_SESSION_TYPE
 export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache" XDG_DATA_HOME="$work/data"
 mkdir -p "$HOME"
 if [ "$wm" = mutter ]; then
-    # The compositor starts XWayland on a display it names in its log, with an Xauthority file in
-    # a runtime folder of this session's own.
-    export XDG_RUNTIME_DIR="$work/run"
-    mkdir -m 700 "$XDG_RUNTIME_DIR"
-    setsid dbus-run-session -- mutter --wayland --headless --virtual-monitor 1280x1024 >"$work/wm.log" 2>&1 &
-    wm_pid=$!
-    x_display= wayland_display=
-    for _ in $(seq $((WAIT_S * 10))); do
-        kill -0 "$wm_pid" 2>/dev/null || skip "mutter cannot run here: $(tail -n3 "$work/wm.log")"
-        x_display=$(sed -n 's/.*Using public X11 display \(:[0-9]*\).*/\1/p' "$work/wm.log" | head -n1)
-        wayland_display=$(sed -n "s/.*Using Wayland display name '\([^']*\)'.*/\1/p" "$work/wm.log" | head -n1)
-        [ -n "$x_display" ] && [ -n "$wayland_display" ] && break
-        sleep 0.1
-    done
-    [ -n "$x_display" ] && [ -n "$wayland_display" ] || skip "mutter named no X display: $(tail -n3 "$work/wm.log")"
+    # A runtime folder of this session's own, where it leaves XWayland's Xauthority file.
+    runtime_dir "$work/run"
+    started=yes
+    start_mutter "$XDG_RUNTIME_DIR" "$work/wm.log" || started=
+    wm_pid=$mutter_pid
+    [ -n "$started" ] || skip "mutter cannot run here, or named no X display: $(tail -n3 "$work/wm.log")"
     # As a GNOME desktop sets them: the session is a Wayland one, and an X server answers beside
     # it, which the programs choose for themselves.
-    export DISPLAY=$x_display WAYLAND_DISPLAY=$wayland_display XDG_SESSION_TYPE=wayland
-    auth=$(ls "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.* 2>/dev/null | head -n1) || true
-    [ -n "$auth" ] && export XAUTHORITY=$auth
+    export DISPLAY=$mutter_x_display WAYLAND_DISPLAY=$mutter_wayland_display XDG_SESSION_TYPE=wayland
+    [ -n "$mutter_xauthority" ] && export XAUTHORITY=$mutter_xauthority
     echo "session: mutter on Wayland $WAYLAND_DISPLAY, XWayland on $DISPLAY"
 else
     start_xvfb "$work"
@@ -204,17 +183,6 @@ else
 fi
 program_pid=$!
 
-# The id of the visible window named exactly $1, waiting for it to be mapped.
-window_named() {
-    timeout "$WAIT_S" xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n1
-}
-
-# The client area of window $1 on the screen: X Y WIDTH HEIGHT in pixels.
-client_of() {
-    xwininfo -id "$1" | awk '/Absolute upper-left X:/ {x = $NF} /Absolute upper-left Y:/ {y = $NF}
-                             /^  Width:/ {w = $2} /^  Height:/ {h = $2} END {print x, y, w, h}'
-}
-
 # The frame its window manager drew around window $1: LEFT RIGHT TOP BOTTOM in pixels.
 extents_of() {
     local extents
@@ -256,16 +224,6 @@ near() {
 
 # Twips of the client area to pixels of the screen.
 pixels() { awk -v t="$1" -v s="$scale" 'BEGIN { printf "%d\n", t / 15 * s }'; }
-
-# Clicks the centre of a rect given in twips within the client area of window $1.
-click_rect() {
-    local window=$1 left=$2 top=$3 width=$4 height=$5 X Y W H
-    read -r X Y W H < <(client_of "$window")
-    local x=$((X + $(pixels $((2 * left + width))) / 2)) y=$((Y + $(pixels $((2 * top + height))) / 2))
-    echo "session: click at $x,$y in window $window at $X,$Y"
-    xdotool mousemove --sync "$x" "$y"
-    xdotool click 1
-}
 
 # Waits until no visible window is named exactly $1.
 wait_gone() {
@@ -334,8 +292,7 @@ if [ "$main_place" = unmoved ] && placed_by_program "$main"; then
 fi
 sleep 0.3 # mapped is not yet drawn: the program takes its first events
 
-# Under mutter the controls are reached by keys: $1 presses of Tab in the window with the
-# keyboard, then Space.
+# $1 presses of Tab in the window with the keyboard.
 press_tabs() {
     local i
     for ((i = 0; i < $1; i++)); do
@@ -382,15 +339,6 @@ fi
 
 click_rect "$main" "${exit_rect[@]}"
 
-for _ in $(seq $((WAIT_S * 10))); do
-    kill -0 "$program_pid" 2>/dev/null || break
-    sleep 0.1
-done
-if kill -0 "$program_pid" 2>/dev/null; then
-    fail "the program did not end after 'Выход'"
-fi
-status=0
-wait "$program_pid" || status=$?
-program_pid=
-[ "$status" -eq 0 ] || fail "the program ended with status $status: $(cat "$work/program.log")"
+wait_end || fail "the program did not end after 'Выход'"
+[ "$program_status" -eq 0 ] || fail "the program ended with status $program_status: $(cat "$work/program.log")"
 echo "session: the program ended with status 0"
