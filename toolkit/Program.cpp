@@ -12,6 +12,7 @@
 #include "Host.h"
 #include "PlatformChoice.h"
 #include "QtHost.h"
+#include "X11Class.h"
 
 namespace tk {
 
@@ -47,7 +48,8 @@ int runProgram(int argc, char** argv, const About& about, const std::function<st
 
     QCoreApplication::setApplicationVersion(QString::fromStdString(about.version));
     QGuiApplication::setDesktopFileName(QString::fromStdString(about.desktopId));
-    QCoreApplication::setApplicationName(QString::fromStdString(about.desktopId)); // the windows' class on X11
+    QCoreApplication::setApplicationName(QStringLiteral("Mimzel")); // as screen readers say it
+    detail::classWindowsAs(about.desktopId);
 
     QtHost host;
     std::unique_ptr<Program> program;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "Paths.h"
+#include "Widgets.h"
 
 namespace tk {
 
@@ -79,6 +80,12 @@ void QtHost::prepareQt() {
         qputenv("QT_XCB_NO_MITSHM", "1");
     if (!sessionBusToFind())
         qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    // The game's own style unless the player names one: Qt takes -style over this variable, and a
+    // variable the player set is left alone, so the player's choice wins. The toolkit then keeps
+    // the style Qt made.
+    if (qEnvironmentVariableIsEmpty("QT_STYLE_OVERRIDE"))
+        qputenv("QT_STYLE_OVERRIDE", "Fusion");
+    detail::leaveStyleToQt();
 }
 
 QtHost::QtHost(RealClock::AlarmOpener openAlarm)
