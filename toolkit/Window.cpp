@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <limits>
 
 #include "Host.h"
 #include "PictureData.h"
@@ -92,17 +93,28 @@ QRect outer(const QWidget* w) {
     return w->frameGeometry();
 }
 
+// A sum of pixel coordinates, kept within what an int holds: a screen or a frame whose
+// geometry Qt could not scale (a scale factor Qt took but cannot show) reports INT_MIN or INT_MAX
+// for it, and the placement must not overflow on the way to refusing or clamping it.
+int pixelSum(long long a, long long b, long long c = 0) {
+    return static_cast<int>(
+        std::clamp<long long>(a + b + c, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 // The least move that brings a frame wholly into an area; where the frame is larger than the
 // area, its top-left corner is the part kept on it.
 QPoint within(const QRect& frame, const QRect& area) {
-    return QPoint(std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width())),
-                  std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height())));
+    return QPoint(std::max(area.left(),
+                           std::min(frame.left(), pixelSum(area.right(), 1, -static_cast<long long>(frame.width())))),
+                  std::max(area.top(),
+                           std::min(frame.top(), pixelSum(area.bottom(), 1, -static_cast<long long>(frame.height())))));
 }
 
 // Moves a window so that its frame's top-left corner lands on a point of the screen.
 void moveFrame(QWidget* w, QPoint frameAt) {
     const QMargins margins = w->windowHandle() ? w->windowHandle()->frameMargins() : QMargins();
-    w->setGeometry(QRect(frameAt + QPoint(margins.left(), margins.top()), w->size()));
+    w->setGeometry(
+        QRect(QPoint(pixelSum(frameAt.x(), margins.left()), pixelSum(frameAt.y(), margins.top())), w->size()));
 }
 
 template <class T> T* find(const std::map<std::string, std::unique_ptr<T>>& controls, const std::string& name) {
@@ -391,7 +403,8 @@ void Window::place() {
     QPoint at = frame.topLeft();
     if (layout_.clientAt) {
         const QMargins margins = w->windowHandle() ? w->windowHandle()->frameMargins() : QMargins();
-        at = QPoint(px(layout_.clientAt->x) - margins.left(), px(layout_.clientAt->y) - margins.top());
+        at = QPoint(pixelSum(px(layout_.clientAt->x), -static_cast<long long>(margins.left())),
+                    pixelSum(px(layout_.clientAt->y), -static_cast<long long>(margins.top())));
     }
     if (built_->pendingLeft)
         at.setX(px(*built_->pendingLeft));
