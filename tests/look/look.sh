@@ -3,7 +3,7 @@
 # its own: LookTest on the default theme and under GTK's dark Adwaita, each writing the colours of
 # every caption and a picture of every window, which must be the same; then Mimzel10 in a real
 # window under both themes, its buttons and its food window grabbed from the screen, which must
-# be the same too. Qt's GTK theme needs a display even for the offscreen screen, hence the server.
+# be the same too, and GTK not loaded into it. Qt's GTK theme needs a display even for the offscreen screen, hence the server.
 #
 #   look.sh LOOK_TEST LAYOUTS PROGRAM GRAB_WINDOW SAME_PIXELS
 #
@@ -52,6 +52,8 @@ shoot() {
     [ -n "$food" ] || fail "no food window under the $theme theme"
     sleep 0.5
     "$grab" "$food" "$work/$theme-food.png" >/dev/null || fail "could not grab the food window"
+    # The desktop's theme is not the game's choice: GTK is never loaded for a look it replaces.
+    if grep -q libgtk-3 "/proc/$program_pid/maps"; then fail "GTK was loaded under the $theme theme"; fi
     stop_pid "$program_pid"
     program_pid=
 }
