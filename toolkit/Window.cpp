@@ -94,20 +94,21 @@ QRect outer(const QWidget* w) {
 }
 
 // A sum of pixel coordinates, kept within what an int holds: a screen or a frame whose
-// geometry Qt could not scale (a scale factor Qt took but cannot show) reports INT_MIN or INT_MAX
-// for it, and the placement must not overflow on the way to refusing or clamping it.
+// geometry Qt could not scale (at a scale it cannot map) stands at the ends of the int range, and
+// the placement must not overflow on the way to clamping it. Sizes are taken from the corners in
+// 64 bits for the same reason, as QRect's own width() would overflow there.
 int pixelSum(long long a, long long b, long long c = 0) {
     return static_cast<int>(
         std::clamp<long long>(a + b + c, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
+long long widthOf(const QRect& r) { return static_cast<long long>(r.right()) - r.left() + 1; }
+long long heightOf(const QRect& r) { return static_cast<long long>(r.bottom()) - r.top() + 1; }
 
-// The least move that brings a frame wholly into an area; where the frame is larger than the
-// area, its top-left corner is the part kept on it.
-QPoint within(const QRect& frame, const QRect& area) {
-    return QPoint(std::max(area.left(),
-                           std::min(frame.left(), pixelSum(area.right(), 1, -static_cast<long long>(frame.width())))),
-                  std::max(area.top(),
-                           std::min(frame.top(), pixelSum(area.bottom(), 1, -static_cast<long long>(frame.height())))));
+// The least move that brings the frame at `at` wholly into an area; where the frame is larger
+// than the area, its top-left corner is the part kept on it.
+QPoint within(QPoint at, const QRect& frame, const QRect& area) {
+    return QPoint(std::max(area.left(), std::min(at.x(), pixelSum(area.right(), 1, -widthOf(frame)))),
+                  std::max(area.top(), std::min(at.y(), pixelSum(area.bottom(), 1, -heightOf(frame)))));
 }
 
 // Moves a window so that its frame's top-left corner lands on a point of the screen.
@@ -411,7 +412,7 @@ void Window::place() {
     if (built_->pendingTop)
         at.setY(px(*built_->pendingTop));
     if (const QScreen* screen = w->screen())
-        at = within(QRect(at, frame.size()), screen->availableGeometry());
+        at = within(at, frame, screen->availableGeometry());
     // A window the game leaves where the window system put it is not moved at all.
     if (at != frame.topLeft())
         moveFrame(w, at);
