@@ -8,6 +8,10 @@
 #include <cstring>
 #include <string_view>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "Paths.h"
 #include "Program.h"
 
@@ -30,6 +34,7 @@ struct QtOption {
     std::string_view value; // what it takes, in the help's words; empty for a switch
     bool joined;            // it also takes its value as -name=VALUE
     bool inHelp;            // the help names it
+    bool file = false;      // its value is a file Qt reads
 };
 
 constexpr QtOption kQtOptions[] = {
@@ -39,11 +44,11 @@ constexpr QtOption kQtOptions[] = {
     {"plugin", "NAME", false, true},
     {"qwindowgeometry", "GEOMETRY", false, true},
     {"qwindowtitle", "TITLE", false, true},
-    {"qwindowicon", "ICON", false, true},
+    {"qwindowicon", "ICON", false, true, true},
     {"reverse", "", false, true},
     {"session", "ID", false, true},
     {"style", "NAME", true, true},
-    {"stylesheet", "FILE", true, true},
+    {"stylesheet", "FILE", true, true, true},
     {"widgetcount", "", false, true},
     {"testability", "", false, false},
     {"qmljsdebugger", "SETTINGS", true, false},
@@ -52,7 +57,7 @@ constexpr QtOption kQtOptions[] = {
     {"display", "DISPLAY", false, true},
     {"geometry", "GEOMETRY", false, true},
     {"title", "TITLE", false, false},
-    {"icon", "ICON", false, false},
+    {"icon", "ICON", false, false, true}, // the X11 platform's -qwindowicon
     {"name", "NAME", false, false},
     {"visual", "ID", false, false},
     {"dograb", "", false, false},
@@ -133,6 +138,29 @@ std::string helpText(const About& about) {
            wrapped("Qt's standard options are taken as any Qt program takes them: " + qtOptions + ", ...", width);
 }
 
+// Why PATH is no file Qt may read, or nothing where it is a regular file the program can read.
+// It is opened as Qt will open it, but without waiting: a FIFO with no writer opens at once.
+std::optional<std::string> notAFile(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return "which cannot be read (" + std::string(std::strerror(errno)) + ")";
+    struct stat file {};
+    const bool known = ::fstat(fd, &file) == 0;
+    const int error = errno;
+    ::close(fd);
+    if (!known)
+        return "which cannot be read (" + std::string(std::strerror(error)) + ")";
+    if (S_ISREG(file.st_mode))
+        return std::nullopt;
+    const char* kind = S_ISDIR(file.st_mode)    ? "a folder"
+                       : S_ISFIFO(file.st_mode) ? "a FIFO"
+                       : S_ISCHR(file.st_mode)  ? "a character device"
+                       : S_ISBLK(file.st_mode)  ? "a block device"
+                       : S_ISSOCK(file.st_mode) ? "a socket"
+                                                : "not a file";
+    return std::string("which is ") + kind + ", not a regular file";
+}
+
 } // namespace
 
 std::string readableText(const std::string& bytes, bool* cut) { return readablePath(bytes, kShownBytes, cut); }
@@ -167,6 +195,8 @@ CommandLine readCommandLine(int argc, char** argv) {
             line.own.push_back(argument);
             continue;
         }
+        // The option as typed, without a value joined to it.
+        const std::string typed = value ? argument.substr(0, argument.find('=')) : argument;
         if (!option->value.empty() && !value) {
             if (i + 1 == argc) {
                 line.valueMissing = argument;
@@ -174,12 +204,18 @@ CommandLine readCommandLine(int argc, char** argv) {
             }
             value = argv[++i];
         }
+        if (value && value->empty() && line.valueEmpty.empty())
+            line.valueEmpty = typed;
+        if (value && option->file)
+            line.files.emplace_back(typed, *value);
         if (option->name == "platform")
             line.platform = value;
         else if (option->name == "display")
             line.display = value;
         else if (option->name == "platformpluginpath")
             line.pluginFolder = value;
+        else if (option->name == "platformtheme")
+            line.platformTheme = true;
     }
     return line;
 }
@@ -190,8 +226,21 @@ std::optional<int> answerCommandLine(const CommandLine& line, const About& about
                      quoted(line.valueMissing).c_str(), about.command.c_str());
         return 2;
     }
-    if (line.own.empty())
+    if (line.own.empty()) {
+        // Only for a game about to start: --help and --version do not need Qt's options.
+        if (!line.valueEmpty.empty()) {
+            std::fprintf(stderr, "%s: Qt's option %s needs a value, not an empty one (try '%s --help')\n",
+                         about.name.c_str(), quoted(line.valueEmpty).c_str(), about.command.c_str());
+            return 2;
+        }
+        for (const auto& [option, path] : line.files)
+            if (const auto why = notAFile(path)) {
+                std::fprintf(stderr, "%s: Qt's option %s names %s, %s\n", about.name.c_str(), quoted(option).c_str(),
+                             quoted(path).c_str(), why->c_str());
+                return 2;
+            }
         return std::nullopt;
+    }
     if (line.own.size() == 1 && line.own[0] == "--help")
         return answer(about, helpText(about));
     if (line.own.size() == 1 && line.own[0] == "--version")

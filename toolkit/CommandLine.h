@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tk {
@@ -19,13 +20,19 @@ struct CommandLine {
     std::optional<std::string> platform;
     std::optional<std::string> display;
     std::optional<std::string> pluginFolder;
-    std::string valueMissing; // a Qt option that ends the line without the value it takes
+    bool platformTheme = false; // -platformtheme names the platform theme
+    std::string valueMissing;   // a Qt option that ends the line without the value it takes
+    std::string valueEmpty;     // the first Qt option given an empty value, as typed
+    // Each Qt option that names a file Qt reads, as typed, and the file's path.
+    std::vector<std::pair<std::string, std::string>> files;
 };
 
 CommandLine readCommandLine(int argc, char** argv);
 
 // The status to end with before the game starts (after --help, --version or a refusal), or
-// nothing if it should start.
+// nothing if it should start. A Qt option with an empty value is refused, and so is a file a Qt
+// option names that is not a regular file the program can read: Qt would read a device or a FIFO
+// until it ends, which may be never.
 std::optional<int> answerCommandLine(const CommandLine& line, const About& about);
 
 // Text from the command line or the environment as a message shows it: as readablePath shows a

@@ -20,6 +20,7 @@
 #include <unistd.h>
 
 #include "Program.h"
+#include "RuntimeFolder.h"
 
 namespace tk::detail {
 
@@ -156,7 +157,8 @@ void holdMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
         const std::vector<std::string> qtHas = platformsQtHas(*starting);
         std::fprintf(stderr, "%s\n", noWindowLine(*starting, &qtHas).c_str());
         std::fflush(stdout);
-        ::_exit(1); // Qt would abort: nothing was made that needs undoing
+        removeRuntimeFolder();
+        ::_exit(1); // Qt would abort: of what was made, only the runtime folder needed undoing
     }
     heldMessages.push_back({type, context.file, context.line, context.function, context.category, text});
 }

@@ -12,6 +12,8 @@
 #include "Host.h"
 #include "PlatformChoice.h"
 #include "QtHost.h"
+#include "RuntimeFolder.h"
+#include "ScaleFactors.h"
 #include "X11Class.h"
 
 namespace tk {
@@ -20,6 +22,10 @@ int runProgram(int argc, char** argv, const About& about, const std::function<st
     const detail::CommandLine line = detail::readCommandLine(argc, argv);
     if (const auto status = detail::answerCommandLine(line, about))
         return *status;
+    if (const auto refusal = detail::scaleRefusal()) {
+        std::fprintf(stderr, "%s: %s\n", about.name.c_str(), refusal->c_str());
+        return 2;
+    }
     detail::Start start = detail::startFrom(line, about);
     const std::string openable = detail::chosenPlatforms(start);
     if (openable.empty()) {
@@ -39,7 +45,8 @@ int runProgram(int argc, char** argv, const About& about, const std::function<st
     int qtCount = static_cast<int>(qtArguments.size());
     qtArguments.push_back(nullptr);
 
-    QtHost::prepareQt();
+    QtHost::prepareQt(line.platformTheme);
+    detail::makeRuntimeFolderIfNone(); // after the Wayland probe, which looks in the environment's own
     detail::holdPlatformMessages(start);
     QApplication app(qtCount, qtArguments.data());
     detail::passOnPlatformMessages();

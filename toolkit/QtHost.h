@@ -14,7 +14,8 @@ namespace tk {
 class QtHost : public Host {
 public:
     // How the programs want Qt set up; called before the application object is made.
-    static void prepareQt();
+    // `platformThemeNamed`: the player named a platform theme with -platformtheme.
+    static void prepareQt(bool platformThemeNamed = false);
 
     // The dialog that tells a failure on a desktop: the message whole, a path too long for one
     // line wrapped at the dialog's edge instead of cut off there.

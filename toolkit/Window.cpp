@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <limits>
 
 #include "Host.h"
 #include "PictureData.h"
@@ -92,17 +93,29 @@ QRect outer(const QWidget* w) {
     return w->frameGeometry();
 }
 
-// The least move that brings a frame wholly into an area; where the frame is larger than the
-// area, its top-left corner is the part kept on it.
-QPoint within(const QRect& frame, const QRect& area) {
-    return QPoint(std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width())),
-                  std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height())));
+// A sum of pixel coordinates, kept within what an int holds: a screen or a frame whose
+// geometry Qt could not scale (at a scale it cannot map) stands at the ends of the int range, and
+// the placement must not overflow on the way to clamping it. Sizes are taken from the corners in
+// 64 bits for the same reason, as QRect's own width() would overflow there.
+int pixelSum(long long a, long long b, long long c = 0) {
+    return static_cast<int>(
+        std::clamp<long long>(a + b + c, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+long long widthOf(const QRect& r) { return static_cast<long long>(r.right()) - r.left() + 1; }
+long long heightOf(const QRect& r) { return static_cast<long long>(r.bottom()) - r.top() + 1; }
+
+// The least move that brings the frame at `at` wholly into an area; where the frame is larger
+// than the area, its top-left corner is the part kept on it.
+QPoint within(QPoint at, const QRect& frame, const QRect& area) {
+    return QPoint(std::max(area.left(), std::min(at.x(), pixelSum(area.right(), 1, -widthOf(frame)))),
+                  std::max(area.top(), std::min(at.y(), pixelSum(area.bottom(), 1, -heightOf(frame)))));
 }
 
 // Moves a window so that its frame's top-left corner lands on a point of the screen.
 void moveFrame(QWidget* w, QPoint frameAt) {
     const QMargins margins = w->windowHandle() ? w->windowHandle()->frameMargins() : QMargins();
-    w->setGeometry(QRect(frameAt + QPoint(margins.left(), margins.top()), w->size()));
+    w->setGeometry(
+        QRect(QPoint(pixelSum(frameAt.x(), margins.left()), pixelSum(frameAt.y(), margins.top())), w->size()));
 }
 
 template <class T> T* find(const std::map<std::string, std::unique_ptr<T>>& controls, const std::string& name) {
@@ -391,14 +404,15 @@ void Window::place() {
     QPoint at = frame.topLeft();
     if (layout_.clientAt) {
         const QMargins margins = w->windowHandle() ? w->windowHandle()->frameMargins() : QMargins();
-        at = QPoint(px(layout_.clientAt->x) - margins.left(), px(layout_.clientAt->y) - margins.top());
+        at = QPoint(pixelSum(px(layout_.clientAt->x), -static_cast<long long>(margins.left())),
+                    pixelSum(px(layout_.clientAt->y), -static_cast<long long>(margins.top())));
     }
     if (built_->pendingLeft)
         at.setX(px(*built_->pendingLeft));
     if (built_->pendingTop)
         at.setY(px(*built_->pendingTop));
     if (const QScreen* screen = w->screen())
-        at = within(QRect(at, frame.size()), screen->availableGeometry());
+        at = within(at, frame, screen->availableGeometry());
     // A window the game leaves where the window system put it is not moved at all.
     if (at != frame.topLeft())
         moveFrame(w, at);

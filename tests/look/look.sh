@@ -3,10 +3,11 @@
 # its own: LookTest on the default theme and under GTK's dark Adwaita, each writing the colours of
 # every caption and a picture of every window, which must be the same; then Mimzel10 in a real
 # window under both themes, its buttons and its food window grabbed from the screen, which must
-# be the same too. Qt's GTK theme needs a display even for the offscreen screen, hence the server.
-# Last, the style the player names wins: -style Windows (or QT_STYLE_OVERRIDE=Windows) draws the
-# buttons in Qt's Windows style, -style Fusion as the game does by itself, and a style Qt does not
-# have is refused by Qt with its own warning, the game keeping its own look.
+# be the same too, and GTK not loaded into it. Qt's GTK theme needs a display even for the
+# offscreen screen, hence the server. Last, the style the player names wins: -style Windows (or
+# QT_STYLE_OVERRIDE=Windows) draws the buttons in Qt's Windows style, -style Fusion as the game
+# does by itself, and a style Qt does not have is refused by Qt with its own warning, the game
+# keeping its own look.
 #
 #   look.sh LOOK_TEST LAYOUTS PROGRAM GRAB_WINDOW SAME_PIXELS
 #
@@ -62,6 +63,8 @@ shoot() {
     [ -n "$food" ] || fail "no food window under the $theme theme"
     sleep 0.5
     "$grab" "$food" "$work/$theme-food.png" >/dev/null || fail "could not grab the food window"
+    # The desktop's theme is not the game's choice: GTK is never loaded for a look it replaces.
+    if grep -q libgtk-3 "/proc/$program_pid/maps"; then fail "GTK was loaded under the $theme theme"; fi
     stop_pid "$program_pid"
     program_pid=
 }
