@@ -156,14 +156,14 @@ int runGame(int argc, char** argv) {
         host.handle([&] { form->B_robot_Click(); });
         QTimer::singleShot(std::min(kRobotMs, walkMs()), &app, &QCoreApplication::quit);
     };
-    stampTicks(*form->Timer1, walk.walking, {}, [&] {
-        if (form->State != "G")
+    stampTicks(*form->controls.Timer1, walk.walking, {}, [&] {
+        if (form->state.State != "G")
             walk.walking.at.pop_back(); // hatching ticks are not steps
         else
             walk.walked(app, robot);
     });
-    stampTicks(*form->Timer5, walk.vitals);
-    stampTicks(*form->Timer2, walk.robot);
+    stampTicks(*form->controls.Timer5, walk.vitals);
+    stampTicks(*form->controls.Timer2, walk.robot);
 
     host.handle([&] { program->start(); });
     watchdog(app);

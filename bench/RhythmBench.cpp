@@ -138,12 +138,12 @@ int runGame(int argc, char** argv) {
             if (image->left() != left)
                 image->setLeft(left);
     };
-    stampTicks(*form->Timer3, run.falling, keepToLanes, [&] {
-        if (!form->Timer3->enabled() && !run.ended)
+    stampTicks(*form->controls.Timer3, run.falling, keepToLanes, [&] {
+        if (!form->controls.Timer3->enabled() && !run.ended)
             ++run.hits;
     });
-    stampTicks(*form->Timer1, run.main);
-    form->Timer4->onTimer = [&app, &run, original = form->Timer4->onTimer] {
+    stampTicks(*form->controls.Timer1, run.main);
+    form->controls.Timer4->onTimer = [&app, &run, original = form->controls.Timer4->onTimer] {
         run.finish();
         original();
         QTimer::singleShot(0, &app, &QCoreApplication::quit);

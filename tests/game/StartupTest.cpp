@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "game/AssetFolder.h"
 #include "game/EditionParts.h"
 #include "game/FullWindow.h"
 #include "support/Checks.h"
@@ -50,8 +51,8 @@ private slots:
         AssetCopy copy;
         Fixture f{"Mimzel10", copy.programFolder("Mimzel10")};
         f.start();
-        QCOMPARE(f.game().BasePath, copy.path(""));
-        QCOMPARE(f.game().RobotPics[0].name(), copy.path("_FL1.bmp"));
+        QCOMPARE(f.game().state.BasePath, copy.path(""));
+        QCOMPARE(f.game().state.RobotPics[0].name(), copy.path("_FL1.bmp"));
         QCOMPARE(f.host.quitStatus, -1);
     }
 
@@ -77,9 +78,9 @@ private slots:
         QVERIFY(!testing::widgetOf(f.window())->isVisible());
         // No timer ever started: nothing hatches, nothing tires.
         f.advance(10000);
-        QVERIFY(!f.game().Timer1->enabled());
+        QVERIFY(!f.game().controls.Timer1->enabled());
         QCOMPARE(f.petPicture(), std::string("egg.bmp"));
-        QCOMPARE(int(f.game().Vigor), 0); // Load stopped before the vitals were set
+        QCOMPARE(int(f.game().state.Vigor), 0); // Load stopped before the vitals were set
         QCOMPARE(f.host.messages.size(), size_t(1));
         QVERIFY(!testing::widgetOf(f.window())->isVisible());
     }
@@ -99,9 +100,9 @@ private slots:
         Fixture f{edition.toStdString(), copy.programFolder(edition.toStdString())};
         f.start();
         QVERIFY(!f.host.ended());
-        QCOMPARE(f.game().BasePath, copy.path(""));
+        QCOMPARE(f.game().state.BasePath, copy.path(""));
         f.advance(5000);
-        QCOMPARE(f.game().State, std::string("G"));
+        QCOMPARE(f.game().state.State, std::string("G"));
         QVERIFY(!f.host.ended());
     }
 
@@ -123,13 +124,13 @@ private slots:
         QVERIFY(!testing::widgetOf(f.window())->isVisible());
 
         const auto& g = f.game();
-        const float left = g.Image1->left();
-        const int vigor = g.Vigor;
-        const int satiety = g.Satiety;
+        const float left = g.controls.Image1->left();
+        const int vigor = g.state.Vigor;
+        const int satiety = g.state.Satiety;
         f.advance(30000);
-        QCOMPARE(g.Image1->left(), left);
-        QCOMPARE(int(g.Vigor), vigor);
-        QCOMPARE(int(g.Satiety), satiety);
+        QCOMPARE(g.controls.Image1->left(), left);
+        QCOMPARE(int(g.state.Vigor), vigor);
+        QCOMPARE(int(g.state.Satiety), satiety);
         QCOMPARE(f.petPicture(), std::string("L1.bmp"));
         QCOMPARE(f.host.messages.size(), size_t(1));
         QCOMPARE(f.host.quitStatus, 1);
@@ -235,7 +236,7 @@ private slots:
         QCOMPARE(food != nullptr, scene == Scene::foodWindowOpen);
         if (food)
             QVERIFY(food->window().visible());
-        const std::string state = f.game().State;
+        const std::string state = f.game().state.State;
 
         f.click("Command1");
         QCOMPARE(f.host.quitStatus, 0);
@@ -243,12 +244,12 @@ private slots:
         QVERIFY(!testing::widgetOf(f.window())->isVisible());
         if (food)
             QVERIFY(!food->window().visible());
-        const float petLeft = f.game().Image1->left();
-        const float robotLeft = f.game().Im_robot->left();
+        const float petLeft = f.game().controls.Image1->left();
+        const float robotLeft = f.game().controls.Im_robot->left();
         f.advance(10000);
-        QCOMPARE(f.game().State, state);
-        QCOMPARE(f.game().Image1->left(), petLeft);
-        QCOMPARE(f.game().Im_robot->left(), robotLeft);
+        QCOMPARE(f.game().state.State, state);
+        QCOMPARE(f.game().controls.Image1->left(), petLeft);
+        QCOMPARE(f.game().controls.Im_robot->left(), robotLeft);
     }
 
     // In the falling-objects game every button is off, "Выход" too: its click does nothing.
@@ -279,9 +280,9 @@ private slots:
         QVERIFY(!f.window().visible());
         if (foodOpen)
             QVERIFY(!f.game().foodWindow()->window().visible());
-        const float left = f.game().Image1->left();
+        const float left = f.game().controls.Image1->left();
         f.advance(5000);
-        QCOMPARE(f.game().Image1->left(), left);
+        QCOMPARE(f.game().controls.Image1->left(), left);
     }
 };
 

@@ -65,7 +65,8 @@ public:
         restart();
         for (event_ = 1; event_ <= events; ++event_) {
             if (game_)
-                seen_.states += std::string(seen_.states).find(game_->State) == std::string::npos ? game_->State : "";
+                seen_.states +=
+                    std::string(seen_.states).find(game_->state.State) == std::string::npos ? game_->state.State : "";
             if (!step())
                 return report();
         }
@@ -113,8 +114,8 @@ private:
                 continue;
             tk::Timer& timer = window.timer(row.name);
             timers_.push_back({row.name, &timer});
-            const bool main = game_ && &timer == game_->Timer1;
-            const bool vitals = game_ && &timer == game_->Timer5;
+            const bool main = game_ && &timer == game_->controls.Timer1;
+            const bool vitals = game_ && &timer == game_->controls.Timer5;
             timer.onTimer = [this, main, vitals, inner = timer.onTimer] {
                 if (fixture_->host.ended())
                     ranAfterEnd_ = true;
@@ -128,8 +129,8 @@ private:
             };
         }
         fixture_->start();
-        lastLives_ = game_ ? game_->Lives : 0;
-        vigorAtVitals_ = game_ ? game_->Vigor : 0;
+        lastLives_ = game_ ? game_->state.Lives : 0;
+        vigorAtVitals_ = game_ ? game_->state.Vigor : 0;
         mainTicksSinceVitals_ = 0;
         endedFor_ = 0;
         broken_.clear();
@@ -137,9 +138,7 @@ private:
 
     bool isGame() const { return facts_.states[0] != '\0'; }
 
-    const tk::Window& mainWindow() const {
-        return game_ ? game_->window() : editions::mimzel1Window(*fixture_->program);
-    }
+    const tk::Window& mainWindow() const { return fixture_->mainWindow(); }
 
     // ---- one random event ----
     bool step() {
@@ -286,9 +285,9 @@ private:
     }
 
     void checkVitalsTickEnd() {
-        if (facts_.vitals && (game_->Vigor < 0 || game_->Vigor > 100))
-            vitalsBroken_ = "Vigor " + std::to_string(game_->Vigor) + " at the end of a vitals tick";
-        vigorAtVitals_ = game_->Vigor;
+        if (facts_.vitals && (game_->state.Vigor < 0 || game_->state.Vigor > 100))
+            vitalsBroken_ = "Vigor " + std::to_string(game_->state.Vigor) + " at the end of a vitals tick";
+        vigorAtVitals_ = game_->state.Vigor;
         mainTicksSinceVitals_ = 0;
     }
 
@@ -305,26 +304,26 @@ private:
         if (!game_)
             return checkMimzel1();
         const testing::Game& g = *game_;
-        if (g.State.size() != 1 || std::string(facts_.states).find(g.State[0]) == std::string::npos)
-            return fail("State \"" + g.State + "\" is none of " + facts_.states);
+        if (g.state.State.size() != 1 || std::string(facts_.states).find(g.state.State[0]) == std::string::npos)
+            return fail("State \"" + g.state.State + "\" is none of " + facts_.states);
         if (!vitalsBroken_.empty())
             return fail(vitalsBroken_);
         if (facts_.vitals) {
-            if (g.Satiety < 0)
-                return fail("Satiety " + std::to_string(g.Satiety));
+            if (g.state.Satiety < 0)
+                return fail("Satiety " + std::to_string(g.state.Satiety));
             // Only sleep ticks raise vigour between two vitals ticks, 5 a tick.
             const long long most = vigorAtVitals_ + 5LL * mainTicksSinceVitals_;
-            if (g.Vigor < 0 || g.Vigor > most)
-                return fail("Vigor " + std::to_string(g.Vigor) + " (at most " + std::to_string(most) + ")");
-            if (!g.Timer5->enabled())
+            if (g.state.Vigor < 0 || g.state.Vigor > most)
+                return fail("Vigor " + std::to_string(g.state.Vigor) + " (at most " + std::to_string(most) + ")");
+            if (!g.controls.Timer5->enabled())
                 return fail("the vitals clock stopped");
         }
-        if (g.Lives < 0 || g.Lives > 3)
-            return fail("Lives " + std::to_string(g.Lives));
-        if (g.Lives > lastLives_)
-            return fail("Lives rose from " + std::to_string(lastLives_) + " to " + std::to_string(g.Lives));
-        lastLives_ = g.Lives;
-        if (!facts_.lives && g.Lives != 3)
+        if (g.state.Lives < 0 || g.state.Lives > 3)
+            return fail("Lives " + std::to_string(g.state.Lives));
+        if (g.state.Lives > lastLives_)
+            return fail("Lives rose from " + std::to_string(lastLives_) + " to " + std::to_string(g.state.Lives));
+        lastLives_ = g.state.Lives;
+        if (!facts_.lives && g.state.Lives != 3)
             return fail("Lives changed in an edition without lives");
         // The buttons are enabled or disabled together.
         int enabled = 0;
@@ -336,8 +335,8 @@ private:
         // With every button disabled, only a game under way can give them back: its falling
         // objects or its time limit must still run.
         if (buttons > 0 && enabled == 0) {
-            const bool falling = g.Timer3 && g.Timer3->enabled();
-            const bool limit = g.Timer4 && g.Timer4->enabled();
+            const bool falling = g.controls.Timer3 && g.controls.Timer3->enabled();
+            const bool limit = g.controls.Timer4 && g.controls.Timer4->enabled();
             if (!falling && !limit)
                 return fail("every button is disabled and nothing will enable them");
         }
@@ -345,7 +344,7 @@ private:
     }
 
     bool checkMimzel1() {
-        const int ticks = editions::mimzel1Ticks(*fixture_->program);
+        const int ticks = testing::Mimzel1::ticks(*fixture_->program);
         if (ticks < 0 || ticks > 4)
             return fail("Mimzel1 counted " + std::to_string(ticks) + " ticks");
         return true;
@@ -378,8 +377,8 @@ private:
         out << facts_.name << ": seed " << seed_ << ", event " << event_ << " (" << what_ << "), at "
             << fixture_->nowMs() << " ms: " << why_;
         if (game_)
-            out << "; State \"" << game_->State << "\", Vigor " << game_->Vigor << ", Satiety " << game_->Satiety
-                << ", Lives " << game_->Lives;
+            out << "; State \"" << game_->state.State << "\", Vigor " << game_->state.Vigor << ", Satiety "
+                << game_->state.Satiety << ", Lives " << game_->state.Lives;
         out << "\nreplay: MIMZEL_MONKEY_SEED=" << seed_ << " MIMZEL_MONKEY_EVENTS=" << event_
             << " monkey play:" << facts_.name;
         return out.str();
