@@ -187,6 +187,54 @@ private slots:
         QCOMPARE(host.messages.size(), std::size_t(1));
     }
 
+    // A layout told as the full window's changes names its controls as the window does, in any
+    // case, so Mimzel5's "B_go" is the full window's "B_Go". A name the layout does not have is
+    // never passed over: making the edition ends the program with one message naming it, before
+    // any window shows, as a missing control does.
+    void layoutEditsMatchNamesAsTheWindowDoes_data() {
+        QTest::addColumn<QString>("without");
+        QTest::addColumn<QString>("moved");
+        QTest::addColumn<QString>("message");
+        // clang-format off
+        QTest::newRow("left out in another case") << "b_go" << "" << "";
+        QTest::newRow("moved in another case") << "" << "IM_SUN" << "";
+        QTest::newRow("misspelt, left out") << "B_gox" << "" << "The layout Form1 has no control B_gox to take away";
+        QTest::newRow("misspelt, moved") << "" << "Im_snu" << "The layout Form1 has no control Im_snu to change";
+        // clang-format on
+    }
+    void layoutEditsMatchNamesAsTheWindowDoes() {
+        QFETCH(QString, without);
+        QFETCH(QString, moved);
+        QFETCH(QString, message);
+        tk::TestHost host(testing::distDir() + "/Mimzel10");
+        std::unique_ptr<game::Form1> program;
+        host.handle([&] {
+            game::Edition made = game::fullGame("Made-up");
+            if (!without.isEmpty())
+                made.form1.without({without.toStdString()});
+            if (!moved.isEmpty())
+                made.form1.row(moved.toStdString()).at({1200, 120, 480, 480});
+            program = std::make_unique<game::Form1>(host, made);
+        });
+        if (!message.isEmpty()) {
+            QVERIFY(!program);
+            QCOMPARE(host.quitStatus, 1);
+            QCOMPARE(host.messages.size(), std::size_t(1));
+            QCOMPARE(qs(host.messages[0]), message);
+            return;
+        }
+        QVERIFY(program);
+        QVERIFY(host.messages.empty());
+        const tk::WindowLayout& layout = program->window().layout();
+        if (!without.isEmpty())
+            QVERIFY(!program->window().findButton("B_Go"));
+        else
+            QCOMPARE(std::find_if(layout.controls.begin(), layout.controls.end(),
+                                  [](const tk::ControlRow& c) { return c.name == "Im_sun"; })
+                         ->place.left,
+                     1200.0f);
+    }
+
     // What each edition gives the player to press, left to right: the caption, or the control's
     // name in brackets for a button that shows a picture instead.
     void buttonsOfEachEdition_data() {
