@@ -23,6 +23,7 @@
 #include "support/Game.h"
 #include "toolkit/Picture.h"
 #include "toolkit/TestHost.h"
+#include "toolkit/Twips.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ struct BareWindow {
         if (left + 480 >= 5880)
             step = -100;
         left += step;
-        image->move(static_cast<int>(std::lround(left / 15.0f)), 344);
+        image->move(static_cast<int>(std::lround(left / tk::kTwipsPerPixel)), 344);
         loadAndShow();
     }
 
