@@ -7,6 +7,8 @@
 #include <QTest>
 
 #include <algorithm>
+#include <type_traits>
+#include <variant>
 
 #include "game/AssetFolder.h"
 #include "game/EditionParts.h"
@@ -233,6 +235,41 @@ private slots:
                                   [](const tk::ControlRow& c) { return c.name == "Im_sun"; })
                          ->place.left,
                      1200.0f);
+    }
+
+    // Each row of the table of controls puts in its member the control of its name, in every
+    // edition with the game's main window, once the Load at start has found them: a row whose
+    // member is another control's would have a handler move the wrong picture.
+    void tableFindsEachControlInItsMember_data() {
+        QTest::addColumn<QString>("edition");
+        for (const std::string& edition : testing::editionNames())
+            if (edition != "Mimzel1")
+                QTest::newRow(edition.c_str()) << QString::fromStdString(edition);
+    }
+    void tableFindsEachControlInItsMember() {
+        QFETCH(QString, edition);
+        Fixture f{edition.toStdString()};
+        f.start();
+        auto& g = f.game();
+        int held = 0;
+        for (const testing::Game::ControlEntry& row : testing::Game::controlTable())
+            std::visit(
+                [&](auto member) {
+                    if constexpr (!std::is_same_v<decltype(member), std::monostate>) {
+                        const void* control = g.controls.*member;
+                        const tk::Window& w = f.window();
+                        const void* named = w.findImage(row.name)   ? static_cast<const void*>(w.findImage(row.name))
+                                            : w.findTimer(row.name) ? static_cast<const void*>(w.findTimer(row.name))
+                                            : w.findSlider(row.name)
+                                                ? static_cast<const void*>(w.findSlider(row.name))
+                                                : static_cast<const void*>(w.findImageList(row.name));
+                        QVERIFY2(control == named, row.name);
+                        held += control != nullptr;
+                    }
+                },
+                row.member);
+        // Every edition has at least the main tick, the pet and the two fir trees.
+        QVERIFY(held >= 4);
     }
 
     // What each edition gives the player to press, left to right: the caption, or the control's
