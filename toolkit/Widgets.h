@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "Picture.h"
+#include "Twips.h"
 
 namespace tk {
 
@@ -19,7 +20,7 @@ class Window;
 namespace detail {
 
 // Twips to the nearest logical pixel.
-inline int px(float twips) { return static_cast<int>(std::lround(twips / 15.0f)); }
+inline int px(float twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
 
 class ImageWidget : public QWidget {
 public:

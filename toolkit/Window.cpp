@@ -60,11 +60,7 @@ struct Built {
 
 namespace {
 
-std::string key(const std::string& name) {
-    std::string lower = name;
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    return lower;
-}
+std::string key(const std::string& name) { return nameKey(name); }
 
 QColor colour(Rgb rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
 

@@ -38,11 +38,11 @@ bool wearsFrame(QWidget* picture) {
 QStringList outcome(Fixture& f) {
     auto& g = f.game();
     f.advance(1000);
-    return {qs(g.State),
-            qs(g.FoodKind),
-            QString::number(g.Satiety),
+    return {qs(g.state.State),
+            qs(g.state.FoodKind),
+            QString::number(g.state.Satiety),
             food(f).visible() ? "shown" : "hidden",
-            QString::number(g.Timer1->intervalMs()),
+            QString::number(g.controls.Timer1->intervalMs()),
             qs(f.petPicture()),
             qs(f.picture("Im_food"))};
 }
@@ -51,7 +51,7 @@ QStringList outcome(Fixture& f) {
 void openFood(Fixture& f) {
     f.start();
     f.advance(4500);
-    f.game().Satiety = 40;
+    f.game().state.Satiety = 40;
     f.click("B_food");
 }
 
@@ -148,10 +148,10 @@ private slots:
         } else {
             f.click("B_play");
         }
-        QCOMPARE(qs(f.game().State), QString("P"));
+        QCOMPARE(qs(f.game().state.State), QString("P"));
         QCOMPARE(qs(f.window().focusedControl()), QString());
         f.press(Qt::Key_Right);
-        QCOMPARE(f.game().Step, 100);
+        QCOMPARE(f.game().state.Step, 100);
         f.advance(20000);
         QVERIFY(f.window().button("B_play").enabled());
         QCOMPARE(qs(f.window().focusedControl()), QString("B_play"));
@@ -177,12 +177,13 @@ private slots:
         };
         const auto after = [](Fixture& f) {
             auto& g = f.game();
-            QStringList seen{qs(g.State), QString::number(g.Lives), QString::number(g.Timer1->intervalMs()),
-                             g.Timer1->enabled() ? "ticking" : "stopped", qs(f.petPicture())};
+            QStringList seen{qs(g.state.State), QString::number(g.state.Lives),
+                             QString::number(g.controls.Timer1->intervalMs()),
+                             g.controls.Timer1->enabled() ? "ticking" : "stopped", qs(f.petPicture())};
             for (const char* lives : {"Image4", "Image5", "Image6"})
                 seen << (f.window().image(lives).visible() ? "shown" : "hidden");
             f.advance(1000);
-            seen << qs(g.State) << qs(f.petPicture());
+            seen << qs(g.state.State) << qs(f.petPicture());
             return seen;
         };
         Fixture clicked{"Mimzel10"};

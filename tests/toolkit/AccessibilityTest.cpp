@@ -195,10 +195,10 @@ private slots:
         testing::Fixture f{"Mimzel10"};
         QWidget* c = testing::controlOf(f, window, control); // opens the food window
         QVERIFY(c);
-        f.game().State = "D";
+        f.game().state.State = "D";
         QAccessible::queryAccessibleInterface(c)->actionInterface()->doAction(
             QAccessibleActionInterface::pressAction());
-        QCOMPARE(QString::fromStdString(f.game().State), state);
+        QCOMPARE(QString::fromStdString(f.game().state.State), state);
         if (window == "Form2")
             QVERIFY(!c->isVisible()); // a choice closes the menu
     }
