@@ -81,7 +81,7 @@ void QtHost::prepareQt() {
         qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
 }
 
-QtHost::QtHost(QtClock::AlarmOpener openAlarm)
+QtHost::QtHost(RealClock::AlarmOpener openAlarm)
     : clock_([this](const std::string& message) { fail(message); }, openAlarm) {}
 
 void QtHost::beep() { QApplication::beep(); }

@@ -21,7 +21,7 @@ public:
     static std::unique_ptr<QMessageBox> failureDialog(const std::string& message);
 
     // The clock's alarm from `openAlarm`: the kernel's timerfd but in the clock's own test.
-    explicit QtHost(QtClock::AlarmOpener openAlarm = QtClock::openTimerfd);
+    explicit QtHost(RealClock::AlarmOpener openAlarm = RealClock::openTimerfd);
 
     Clock& clock() override { return clock_; }
     void beep() override;
@@ -32,7 +32,7 @@ protected:
     void quit(int status) override;
 
 private:
-    QtClock clock_;
+    RealClock clock_;
 };
 
 } // namespace tk

@@ -1,4 +1,4 @@
-// When a new window may be moved: the toolkit's one piece of X11, which waits for a window
+// When a new window may be moved: the toolkit's X11 for its windows, which waits for a window
 // manager to frame and place a window before the game's position is applied to it.
 #pragma once
 
