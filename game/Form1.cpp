@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "toolkit/Host.h"
+#include "toolkit/Words.h"
 
 namespace game {
 
@@ -87,8 +88,10 @@ void Form1::requireControls() const {
             continue;
         for (const char* needed : n.needs)
             if (!has(needed))
-                throw tk::Failure(name_ + ": the layout has no " + needed +
-                                  (n.control ? std::string(", which ") + n.control + " needs" : std::string()));
+                throw tk::Failure(
+                    n.control ? tk::filledIn(tk::translated("Failure", "%1: the layout has no %2, which %3 needs"),
+                                             {name_, needed, n.control})
+                              : tk::filledIn(tk::translated("Failure", "%1: the layout has no %2"), {name_, needed}));
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include "Paths.h"
 #include "Program.h"
+#include "Words.h"
 
 namespace tk::detail {
 
@@ -68,7 +69,9 @@ int answer(const About& about, const std::string& text) {
     if (std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fflush(stdout) == 0)
         return 0;
     const int error = errno != 0 ? errno : EIO;
-    std::fprintf(stderr, "%s: cannot write to standard output (%s)\n", about.name.c_str(), std::strerror(error));
+    const std::string line = filledIn(translated("CommandLine", "%1: cannot write to standard output (%2)"),
+                                      {about.name, std::strerror(error)});
+    std::fprintf(stderr, "%s\n", line.c_str());
     return 1;
 }
 
@@ -115,22 +118,24 @@ std::string helpText(const About& about) {
         qtOptions += "-" + std::string(option.name) + (option.value.empty() ? "" : " " + std::string(option.value));
     }
     constexpr std::size_t width = 78;
-    return "Usage: " + about.command + " [--help | --version] [Qt's options]\n\n" +
-           wrapped(about.name + ", an edition of Mimzel, a small virtual pet with a Russian interface. " +
-                       about.description,
-                   width) +
+    return filledIn(translated("Help", "Usage: %1 [--help | --version] [Qt's options]"), {about.command}) + "\n\n" +
+           wrapped(
+               filledIn(translated("Help", "%1, an edition of Mimzel, a small virtual pet with a Russian interface."),
+                        {about.name}) +
+                   " " + translatedText("Help", about.description),
+               width) +
            "\n" +
-           wrapped("The game reads only its own pictures and saves nothing. It needs a graphical desktop. It "
-                   "places its windows itself, so it opens them on X11 wherever an X server answers (DISPLAY; "
-                   "in a Wayland session that is XWayland's), and on Wayland (WAYLAND_DISPLAY), where the "
-                   "compositor places them, only where no X server does. QT_QPA_PLATFORM or -platform "
-                   "chooses otherwise.",
+           wrapped(translated("Help", "The game reads only its own pictures and saves nothing. It needs a graphical "
+                                      "desktop. It places its windows itself, so it opens them on X11 wherever an X "
+                                      "server answers (DISPLAY; in a Wayland session that is XWayland's), and on "
+                                      "Wayland (WAYLAND_DISPLAY), where the compositor places them, only where no X "
+                                      "server does. QT_QPA_PLATFORM or -platform chooses otherwise."),
                    width) +
-           "\n"
-           "  --help     show this help and exit\n"
-           "  --version  show the version and exit\n"
-           "\n" +
-           wrapped("Qt's standard options are taken as any Qt program takes them: " + qtOptions + ", ...", width);
+           "\n" + "  --help     " + translated("Help", "show this help and exit") + "\n" + "  --version  " +
+           translated("Help", "show the version and exit") + "\n\n" +
+           wrapped(filledIn(translated("Help", "Qt's standard options are taken as any Qt program takes them: %1, ..."),
+                            {qtOptions}),
+                   width);
 }
 
 } // namespace
@@ -140,7 +145,7 @@ std::string readableText(const std::string& bytes, bool* cut) { return readableP
 std::string quoted(const std::string& bytes) {
     bool cut = false;
     const std::string shown = "'" + readableText(bytes, &cut) + "'";
-    return cut ? shown + " of " + std::to_string(bytes.size()) + " bytes" : shown;
+    return cut ? filledIn(translated("CommandLine", "%1 of %2 bytes"), {shown, std::to_string(bytes.size())}) : shown;
 }
 
 CommandLine readCommandLine(int argc, char** argv) {
@@ -186,8 +191,10 @@ CommandLine readCommandLine(int argc, char** argv) {
 
 std::optional<int> answerCommandLine(const CommandLine& line, const About& about) {
     if (!line.valueMissing.empty()) {
-        std::fprintf(stderr, "%s: Qt's option %s needs a value (try '%s --help')\n", about.name.c_str(),
-                     quoted(line.valueMissing).c_str(), about.command.c_str());
+        const std::string said =
+            filledIn(translated("CommandLine", "%1: Qt's option %2 needs a value (try '%3 --help')"),
+                     {about.name, quoted(line.valueMissing), about.command});
+        std::fprintf(stderr, "%s\n", said.c_str());
         return 2;
     }
     if (line.own.empty())
@@ -201,8 +208,9 @@ std::optional<int> answerCommandLine(const CommandLine& line, const About& about
     auto unexpected = std::find_if_not(line.own.begin(), line.own.end(), isAnswer);
     if (unexpected == line.own.end())
         unexpected = line.own.begin() + 1;
-    std::fprintf(stderr, "%s: unexpected argument %s (try '%s --help')\n", about.name.c_str(),
-                 quoted(*unexpected).c_str(), about.command.c_str());
+    const std::string said = filledIn(translated("CommandLine", "%1: unexpected argument %2 (try '%3 --help')"),
+                                      {about.name, quoted(*unexpected), about.command});
+    std::fprintf(stderr, "%s\n", said.c_str());
     return 2;
 }
 

@@ -37,6 +37,7 @@
 
 #include "Host.h"
 #include "PictureData.h"
+#include "Words.h"
 
 namespace tk {
 
@@ -46,10 +47,10 @@ int Picture::heightPx() const { return data_ ? data_->pixmap.height() : 0; }
 std::string openFailureReason(int error) {
     switch (error) {
     case ENOENT:
-    case ENOTDIR: return "file not found";
+    case ENOTDIR: return translated("Failure", "file not found");
     case EACCES:
-    case EPERM: return "permission denied";
-    case EISDIR: return "not a file";
+    case EPERM: return translated("Failure", "permission denied");
+    case EISDIR: return translated("Failure", "not a file");
     default: return std::strerror(error);
     }
 }
@@ -194,7 +195,8 @@ std::string bitmapShortfall(const QByteArray& head, qint64 size) {
     const auto u32 = [&](qsizetype at) { return qint64(le(at, 4)); };
     const auto i32 = [&](qsizetype at) { return qint64(static_cast<qint32>(le(at, 4))); };
     const auto cut = [&](qint64 declared) {
-        return "the file is cut short: " + std::to_string(size) + " of " + std::to_string(declared) + " bytes";
+        return filledIn(translated("Failure", "the file is cut short: %1 of %2 bytes"),
+                        {std::to_string(size), std::to_string(declared)});
     };
     if (head.size() < 18)
         return cut(18);
@@ -234,15 +236,16 @@ QByteArray formatOf(const std::string& fullPath) {
 std::string tooLarge(const QSize& size) {
     if (qint64(size.width()) * size.height() * 4 <= kLargestPictureBytes)
         return {};
-    return "the picture is too large to show: " + std::to_string(size.width()) + " x " + std::to_string(size.height()) +
-           " pixels, at most " + std::to_string(kLargestPictureBytes / 4) + " in all";
+    return filledIn(
+        translated("Failure", "the picture is too large to show: %1 x %2 pixels, at most %3 in all"),
+        {std::to_string(size.width()), std::to_string(size.height()), std::to_string(kLargestPictureBytes / 4)});
 }
 
 // Reads and decodes a picture file, or says what is wrong with it. Gives the stamp of what it read.
 // The file is decoded as it is read, so its bytes and its pixels are never in memory together.
 QPixmap readPicture(const std::string& fullPath, struct stat& st) {
     const auto fail = [&](const std::string& why) {
-        return Failure("Cannot load picture " + readablePath(fullPath) + ": " + why);
+        return Failure(filledIn(translated("Failure", "Cannot load picture %1: %2"), {readablePath(fullPath), why}));
     };
     Descriptor file{::open(fullPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
     if (file.fd < 0)
@@ -252,13 +255,15 @@ QPixmap readPicture(const std::string& fullPath, struct stat& st) {
         if (::fstat(file.fd, &st) != 0)
             throw fail(std::strerror(errno));
         if (!S_ISREG(st.st_mode))
-            throw fail("not a file");
+            throw fail(translated("Failure", "not a file"));
         if (st.st_size == 0)
-            throw fail("the file is empty");
+            throw fail(translated("Failure", "the file is empty"));
         // Told by its size alone, before any of it is read.
         if (st.st_size > kLargestPictureFileBytes)
-            throw fail("the file is too large to hold a picture that can be shown: " + std::to_string(st.st_size) +
-                       " bytes, at most " + std::to_string(kLargestPictureFileBytes));
+            throw fail(
+                filledIn(translated("Failure",
+                                    "the file is too large to hold a picture that can be shown: %1 bytes, at most %2"),
+                         {std::to_string(st.st_size), std::to_string(kLargestPictureFileBytes)}));
         if (::lseek(file.fd, 0, SEEK_SET) != 0)
             throw fail(std::strerror(errno));
         QFile device;
@@ -268,7 +273,7 @@ QPixmap readPicture(const std::string& fullPath, struct stat& st) {
             throw fail(shortfall);
         QImageReader reader(&device, formatOf(fullPath));
         if (!reader.canRead())
-            throw fail("not a picture that can be read");
+            throw fail(translated("Failure", "not a picture that can be read"));
         // Told by its header, before its pixels are read.
         if (std::string large = tooLarge(reader.size()); !large.empty())
             throw fail(large);
@@ -279,7 +284,7 @@ QPixmap readPicture(const std::string& fullPath, struct stat& st) {
             throw fail(std::strerror(errno));
         if (!(Stamp(after) == Stamp(st))) {
             if (attempt == 3)
-                throw fail("the file changed every time it was read");
+                throw fail(translated("Failure", "the file changed every time it was read"));
             continue;
         }
         if (image.isNull())
@@ -289,7 +294,7 @@ QPixmap readPicture(const std::string& fullPath, struct stat& st) {
         // Handed over, the decoded picture becomes the pixmap in place rather than being copied.
         QPixmap pixmap = QPixmap::fromImage(std::move(image));
         if (pixmap.isNull())
-            throw fail("the picture cannot be shown");
+            throw fail(translated("Failure", "the picture cannot be shown"));
         return pixmap;
     }
 }
@@ -323,7 +328,7 @@ void limitPictureCache(std::int64_t bytes) { cache().limit(bytes); }
 Picture layoutPicture(const std::string& name) {
     auto data = std::make_shared<PictureData>();
     if (!data->pixmap.load(QStringLiteral(":/layout/") + QString::fromStdString(name)))
-        throw Failure("Cannot load layout picture " + name);
+        throw Failure(filledIn(translated("Failure", "Cannot load layout picture %1"), {name}));
     Picture picture;
     picture.data_ = std::move(data);
     picture.name_ = name;
