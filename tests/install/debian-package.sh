@@ -34,7 +34,7 @@ git -C "$source" archive HEAD | tar -x -C "$work/mimzel"
 changes=$(find "$work" -maxdepth 1 -name 'mimzel_*.changes')
 deb=$(find "$work" -maxdepth 1 -name 'mimzel_*.deb')
 [ -f "$changes" ] && [ -f "$deb" ] || fail "no .changes or .deb among: $(ls "$work")"
-grep -q '^ mimzel_.*\.dsc$' <(sed -n '/^Files:/,$p' "$changes") || fail "the source package was not built"
+grep -q ' mimzel_[^ ]*\.dsc$' <(sed -n '/^Files:/,$p' "$changes") || fail "the source package was not built"
 
 lintian --pedantic --info --tag-display-limit 0 "$changes" >"$work/lintian.log" 2>&1 || true
 bad=$(grep -E '^[EW]: ' "$work/lintian.log" || true)

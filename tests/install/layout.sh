@@ -6,6 +6,8 @@
 #                                   answers --version with the game's version
 #   lib/mimzel/<picture>            the asset folder: a relative link to share/mimzel/<picture>
 #   share/mimzel/icons/             the seventh edition's sun and moon
+#   share/mimzel/translations/      the compiled translations, mimzel_<language>.qm
+#   lib/mimzel/translations         a relative link to them
 #   share/applications, metainfo, icons/hicolor/<size>/apps, man/man6, doc/mimzel
 #
 #   layout.sh LAYOUT.conf PREFIX
@@ -58,6 +60,15 @@ if [[ "$icondir" != /* ]]; then
     file_at "$prefix/$icondir/sun.ico"
     file_at "$prefix/$icondir/moon02.ico"
 fi
+
+if [ ! -L "$prefix/$gamedir/translations" ] || [[ "$(readlink "$prefix/$gamedir/translations")" = /* ]]; then
+    problem "$prefix/$gamedir/translations is not a relative link"
+elif [ "$(readlink -f "$prefix/$gamedir/translations")" != "$(readlink -f "$prefix/$translationdir")" ]; then
+    problem "$prefix/$gamedir/translations leads to $(readlink -f "$prefix/$gamedir/translations"), not to $translationdir"
+fi
+for language in "${languages[@]}"; do
+    file_at "$prefix/$translationdir/mimzel_$language.qm"
+done
 
 file_at "$prefix/$datadir/applications/$desktop_id.desktop"
 file_at "$prefix/$datadir/metainfo/$desktop_id.metainfo.xml"
