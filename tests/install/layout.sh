@@ -8,7 +8,7 @@
 #   share/mimzel/icons/             the seventh edition's sun and moon
 #   share/mimzel/translations/      the compiled translations, mimzel_<language>.qm
 #   lib/mimzel/translations         a relative link to them
-#   share/applications, metainfo, icons/hicolor/<size>/apps, man/man6, doc/mimzel
+#   share/applications, metainfo, icons/hicolor/<size>/apps, man/man6, man/ru/man6, doc/mimzel
 #
 #   layout.sh LAYOUT.conf PREFIX
 #
@@ -49,8 +49,10 @@ for edition in "${editions[@]}"; do
     said=$("$prefix/$commanddir/$command" --version 2>&1) || problem "$command --version failed: $said"
     [ "$said" = "$edition $version" ] || problem "$command --version says '$said', not '$edition $version'"
     [ -e "$prefix/$mandir/man6/$command.6.gz" ] || problem "no manual page for $command"
+    [ -e "$prefix/$mandir/ru/man6/$command.6.gz" ] || problem "no Russian manual page for $command"
 done
 zcat "$prefix/$mandir/man6/mimzel10.6.gz" 2>/dev/null | grep -q "^\.TH MIMZEL10 6" || problem "mimzel10.6.gz is no manual page"
+zcat "$prefix/$mandir/ru/man6/mimzel10.6.gz" 2>/dev/null | grep -q "^\.SH ОПИСАНИЕ" || problem "ru/man6/mimzel10.6.gz is no Russian manual page"
 
 for picture in "${pictures[@]}"; do
     file_at "$prefix/$picturedir/$picture"
