@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "toolkit/Host.h"
+#include "toolkit/Words.h"
 
 namespace game {
 
@@ -98,12 +99,13 @@ void Form1::requireControls() const {
         if (has(w, row.name))
             continue;
         if (row.everyLayout)
-            throw tk::Failure(name_ + ": the layout has no " + row.name);
+            throw tk::Failure(tk::filledIn(tk::translated("Failure", "%1: the layout has no %2"), {name_, row.name}));
         if (row.onlyUnderTheSky && !underTheSky)
             continue;
         for (const char* needer : row.neededBy)
             if (has(w, needer))
-                throw tk::Failure(name_ + ": the layout has no " + row.name + ", which " + needer + " needs");
+                throw tk::Failure(tk::filledIn(tk::translated("Failure", "%1: the layout has no %2, which %3 needs"),
+                                               {name_, row.name, needer}));
     }
 }
 

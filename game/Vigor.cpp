@@ -5,6 +5,7 @@
 #include <string>
 
 #include "toolkit/Host.h"
+#include "toolkit/Words.h"
 
 namespace game {
 
@@ -13,7 +14,8 @@ namespace {
 // Vigour is a 16-bit number; leaving its range is an error, never a wrap-around.
 std::int16_t checked16(int value) {
     if (value < std::numeric_limits<std::int16_t>::min() || value > std::numeric_limits<std::int16_t>::max())
-        throw tk::Failure("Overflow in a 16-bit value: " + std::to_string(value));
+        throw tk::Failure(
+            tk::filledIn(tk::translated("Failure", "Overflow in a 16-bit value: %1"), {std::to_string(value)}));
     return static_cast<std::int16_t>(value);
 }
 

@@ -14,6 +14,7 @@
 
 #include "Paths.h"
 #include "Program.h"
+#include "Words.h"
 
 namespace tk::detail {
 
@@ -73,7 +74,9 @@ int answer(const About& about, const std::string& text) {
     if (std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fflush(stdout) == 0)
         return 0;
     const int error = errno != 0 ? errno : EIO;
-    std::fprintf(stderr, "%s: cannot write to standard output (%s)\n", about.name.c_str(), std::strerror(error));
+    const std::string line = filledIn(translated("CommandLine", "%1: cannot write to standard output (%2)"),
+                                      {about.name, std::strerror(error)});
+    std::fprintf(stderr, "%s\n", line.c_str());
     return 1;
 }
 
@@ -120,22 +123,24 @@ std::string helpText(const About& about) {
         qtOptions += "-" + std::string(option.name) + (option.value.empty() ? "" : " " + std::string(option.value));
     }
     constexpr std::size_t width = 78;
-    return "Usage: " + about.command + " [--help | --version] [Qt's options]\n\n" +
-           wrapped(about.name + ", an edition of Mimzel, a small virtual pet with a Russian interface. " +
-                       about.description,
-                   width) +
+    return filledIn(translated("Help", "Usage: %1 [--help | --version] [Qt's options]"), {about.command}) + "\n\n" +
+           wrapped(
+               filledIn(translated("Help", "%1, an edition of Mimzel, a small virtual pet with a Russian interface."),
+                        {about.name}) +
+                   " " + translatedText("Help", about.description),
+               width) +
            "\n" +
-           wrapped("The game reads only its own pictures and saves nothing. It needs a graphical desktop. It "
-                   "places its windows itself, so it opens them on X11 wherever an X server answers (DISPLAY; "
-                   "in a Wayland session that is XWayland's), and on Wayland (WAYLAND_DISPLAY), where the "
-                   "compositor places them, only where no X server does. QT_QPA_PLATFORM or -platform "
-                   "chooses otherwise.",
+           wrapped(translated("Help", "The game reads only its own pictures and saves nothing. It needs a graphical "
+                                      "desktop. It places its windows itself, so it opens them on X11 wherever an X "
+                                      "server answers (DISPLAY; in a Wayland session that is XWayland's), and on "
+                                      "Wayland (WAYLAND_DISPLAY), where the compositor places them, only where no X "
+                                      "server does. QT_QPA_PLATFORM or -platform chooses otherwise."),
                    width) +
-           "\n"
-           "  --help     show this help and exit\n"
-           "  --version  show the version and exit\n"
-           "\n" +
-           wrapped("Qt's standard options are taken as any Qt program takes them: " + qtOptions + ", ...", width);
+           "\n" + "  --help     " + translated("Help", "show this help and exit") + "\n" + "  --version  " +
+           translated("Help", "show the version and exit") + "\n\n" +
+           wrapped(filledIn(translated("Help", "Qt's standard options are taken as any Qt program takes them: %1, ..."),
+                            {qtOptions}),
+                   width);
 }
 
 // Why PATH is no file Qt may read, or nothing where it is a regular file the program can read.
@@ -143,22 +148,26 @@ std::string helpText(const About& about) {
 std::optional<std::string> notAFile(const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
-        return "which cannot be read (" + std::string(std::strerror(errno)) + ")";
+        return filledIn(translated("CommandLine", "which cannot be read (%1)"), {std::strerror(errno)});
     struct stat file {};
     const bool known = ::fstat(fd, &file) == 0;
     const int error = errno;
     ::close(fd);
     if (!known)
-        return "which cannot be read (" + std::string(std::strerror(error)) + ")";
+        return filledIn(translated("CommandLine", "which cannot be read (%1)"), {std::strerror(error)});
     if (S_ISREG(file.st_mode))
         return std::nullopt;
-    const char* kind = S_ISDIR(file.st_mode)    ? "a folder"
-                       : S_ISFIFO(file.st_mode) ? "a FIFO"
-                       : S_ISCHR(file.st_mode)  ? "a character device"
-                       : S_ISBLK(file.st_mode)  ? "a block device"
-                       : S_ISSOCK(file.st_mode) ? "a socket"
-                                                : "not a file";
-    return std::string("which is ") + kind + ", not a regular file";
+    if (S_ISDIR(file.st_mode))
+        return translated("CommandLine", "which is a folder, not a regular file");
+    if (S_ISFIFO(file.st_mode))
+        return translated("CommandLine", "which is a FIFO, not a regular file");
+    if (S_ISCHR(file.st_mode))
+        return translated("CommandLine", "which is a character device, not a regular file");
+    if (S_ISBLK(file.st_mode))
+        return translated("CommandLine", "which is a block device, not a regular file");
+    if (S_ISSOCK(file.st_mode))
+        return translated("CommandLine", "which is a socket, not a regular file");
+    return translated("CommandLine", "which is not a regular file");
 }
 
 } // namespace
@@ -168,7 +177,7 @@ std::string readableText(const std::string& bytes, bool* cut) { return readableP
 std::string quoted(const std::string& bytes) {
     bool cut = false;
     const std::string shown = "'" + readableText(bytes, &cut) + "'";
-    return cut ? shown + " of " + std::to_string(bytes.size()) + " bytes" : shown;
+    return cut ? filledIn(translated("CommandLine", "%1 of %2 bytes"), {shown, std::to_string(bytes.size())}) : shown;
 }
 
 CommandLine readCommandLine(int argc, char** argv) {
@@ -222,21 +231,26 @@ CommandLine readCommandLine(int argc, char** argv) {
 
 std::optional<int> answerCommandLine(const CommandLine& line, const About& about) {
     if (!line.valueMissing.empty()) {
-        std::fprintf(stderr, "%s: Qt's option %s needs a value (try '%s --help')\n", about.name.c_str(),
-                     quoted(line.valueMissing).c_str(), about.command.c_str());
+        const std::string said =
+            filledIn(translated("CommandLine", "%1: Qt's option %2 needs a value (try '%3 --help')"),
+                     {about.name, quoted(line.valueMissing), about.command});
+        std::fprintf(stderr, "%s\n", said.c_str());
         return 2;
     }
     if (line.own.empty()) {
         // Only for a game about to start: --help and --version do not need Qt's options.
         if (!line.valueEmpty.empty()) {
-            std::fprintf(stderr, "%s: Qt's option %s needs a value, not an empty one (try '%s --help')\n",
-                         about.name.c_str(), quoted(line.valueEmpty).c_str(), about.command.c_str());
+            const std::string said = filledIn(
+                translated("CommandLine", "%1: Qt's option %2 needs a value, not an empty one (try '%3 --help')"),
+                {about.name, quoted(line.valueEmpty), about.command});
+            std::fprintf(stderr, "%s\n", said.c_str());
             return 2;
         }
         for (const auto& [option, path] : line.files)
             if (const auto why = notAFile(path)) {
-                std::fprintf(stderr, "%s: Qt's option %s names %s, %s\n", about.name.c_str(), quoted(option).c_str(),
-                             quoted(path).c_str(), why->c_str());
+                const std::string said = filledIn(translated("CommandLine", "%1: Qt's option %2 names %3, %4"),
+                                                  {about.name, quoted(option), quoted(path), *why});
+                std::fprintf(stderr, "%s\n", said.c_str());
                 return 2;
             }
         return std::nullopt;
@@ -250,8 +264,9 @@ std::optional<int> answerCommandLine(const CommandLine& line, const About& about
     auto unexpected = std::find_if_not(line.own.begin(), line.own.end(), isAnswer);
     if (unexpected == line.own.end())
         unexpected = line.own.begin() + 1;
-    std::fprintf(stderr, "%s: unexpected argument %s (try '%s --help')\n", about.name.c_str(),
-                 quoted(*unexpected).c_str(), about.command.c_str());
+    const std::string said = filledIn(translated("CommandLine", "%1: unexpected argument %2 (try '%3 --help')"),
+                                      {about.name, quoted(*unexpected), about.command});
+    std::fprintf(stderr, "%s\n", said.c_str());
     return 2;
 }
 

@@ -4,6 +4,7 @@
 #include "Host.h"
 #include "PictureData.h"
 #include "Widgets.h"
+#include "Words.h"
 
 namespace tk {
 
@@ -76,7 +77,7 @@ int ImageList::add(const Picture& picture) {
 
 const Picture& ImageList::picture(int item) const {
     if (item < 1 || item > count())
-        throw Failure("Image list has no item " + std::to_string(item));
+        throw Failure(filledIn(translated("Failure", "Image list has no item %1"), {std::to_string(item)}));
     return pictures_[static_cast<size_t>(item - 1)];
 }
 

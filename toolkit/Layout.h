@@ -13,6 +13,7 @@
 
 #include "Host.h"
 #include "Twips.h"
+#include "Words.h"
 
 namespace tk {
 
@@ -114,21 +115,25 @@ struct WindowLayout {
     // For a layout told as another's differences: the same without some controls...
     WindowLayout& without(std::initializer_list<std::string_view> names) {
         for (std::string_view gone : names) {
-            const ControlRow& c = row(gone, "to take away");
+            const ControlRow& c = row(gone, Edit::takeAway);
             controls.erase(controls.begin() + (&c - controls.data()));
         }
         return *this;
     }
     // ...and with some rows changed. A name the layout does not have is a Failure, which ends
     // the program at start with a message naming it.
-    ControlRow& row(std::string_view control) { return row(control, "to change"); }
+    ControlRow& row(std::string_view control) { return row(control, Edit::change); }
 
 private:
-    ControlRow& row(std::string_view control, const char* why) {
+    enum class Edit { takeAway, change };
+    ControlRow& row(std::string_view control, Edit edit) {
         for (ControlRow& c : controls)
             if (nameKey(c.name) == nameKey(control))
                 return c;
-        throw Failure("The layout " + name + " has no control " + std::string(control) + " " + why);
+        throw Failure(filledIn(edit == Edit::takeAway
+                                   ? translated("Failure", "The layout %1 has no control %2 to take away")
+                                   : translated("Failure", "The layout %1 has no control %2 to change"),
+                               {name, std::string(control)}));
     }
 };
 

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "Host.h"
+#include "Words.h"
 
 namespace tk {
 
@@ -108,8 +109,8 @@ std::string programFolderOf(const std::string& link) {
     for (;;) {
         const ssize_t n = ::readlink(link.c_str(), target.data(), target.size());
         if (n < 0)
-            throw Failure("Cannot find the folder that holds the program (" + readablePath(link) + ": " +
-                          std::strerror(errno) + ")");
+            throw Failure(filledIn(translated("Failure", "Cannot find the folder that holds the program (%1: %2)"),
+                                   {readablePath(link), std::strerror(errno)}));
         if (static_cast<std::size_t>(n) < target.size()) {
             target.resize(static_cast<std::size_t>(n));
             break;
@@ -118,8 +119,8 @@ std::string programFolderOf(const std::string& link) {
     }
     const auto slash = target.find_last_of('/');
     if (target.empty() || target.front() != '/' || slash == std::string::npos)
-        throw Failure("Cannot find the folder that holds the program (" + readablePath(link) + " is " +
-                      readablePath(target) + ")");
+        throw Failure(filledIn(translated("Failure", "Cannot find the folder that holds the program (%1 is %2)"),
+                               {readablePath(link), readablePath(target)}));
     return slash == 0 ? std::string("/") : target.substr(0, slash);
 }
 

@@ -37,6 +37,7 @@
 
 #include "Host.h"
 #include "PictureData.h"
+#include "Words.h"
 
 namespace tk {
 
@@ -46,10 +47,10 @@ int Picture::heightPx() const { return data_ ? data_->pixmap.height() : 0; }
 std::string openFailureReason(int error) {
     switch (error) {
     case ENOENT:
-    case ENOTDIR: return "file not found";
+    case ENOTDIR: return translated("Failure", "file not found");
     case EACCES:
-    case EPERM: return "permission denied";
-    case EISDIR: return "not a file";
+    case EPERM: return translated("Failure", "permission denied");
+    case EISDIR: return translated("Failure", "not a file");
     default: return std::strerror(error);
     }
 }
@@ -186,12 +187,13 @@ std::string tooLarge(qint64 widthPx, qint64 heightPx) {
     if (widthPx <= kLargestPicturePixels && heightPx <= kLargestPicturePixels &&
         widthPx * heightPx <= kLargestPicturePixels)
         return {};
-    return "the picture is too large to show: " + std::to_string(widthPx) + " x " + std::to_string(heightPx) +
-           " pixels, at most " + std::to_string(kLargestPicturePixels) + " in all";
+    return filledIn(translated("Failure", "the picture is too large to show: %1 x %2 pixels, at most %3 in all"),
+                    {std::to_string(widthPx), std::to_string(heightPx), std::to_string(kLargestPicturePixels)});
 }
 
 std::string cutShort(qint64 size, qint64 declared) {
-    return "the file is cut short: " + std::to_string(size) + " of " + std::to_string(declared) + " bytes";
+    return filledIn(translated("Failure", "the file is cut short: %1 of %2 bytes"),
+                    {std::to_string(size), std::to_string(declared)});
 }
 
 // Reads a file's bytes from an offset on, a block at a time, without moving the file's position.
@@ -229,12 +231,14 @@ private:
 std::string compressedShortfall(int fd, qint64 from, qint64 size, qint64 widthPx, qint64 heightPx, int bits) {
     ByteStream data(fd, from);
     const auto stopped = [&] {
-        return "the file is cut short: " + std::to_string(size) +
-               " bytes, and its compressed pixels stop before the end of the picture";
+        return filledIn(
+            translated("Failure",
+                       "the file is cut short: %1 bytes, and its compressed pixels stop before the end of the picture"),
+            {std::to_string(size)});
     };
     const auto outside = [&] {
-        return "the compressed pixels run outside the " + std::to_string(widthPx) + " x " + std::to_string(heightPx) +
-               " picture, at byte " + std::to_string(data.offset());
+        return filledIn(translated("Failure", "the compressed pixels run outside the %1 x %2 picture, at byte %3"),
+                        {std::to_string(widthPx), std::to_string(heightPx), std::to_string(data.offset())});
     };
     qint64 x = 0, y = 0; // where the next pixel goes, from the bottom-left
     // Every turn reads at least two bytes of a file of bounded size, so the walk is bounded too.
@@ -356,7 +360,7 @@ QByteArray formatOf(const std::string& fullPath) {
 // The file is decoded as it is read, so its bytes and its pixels are never in memory together.
 QPixmap readPicture(const std::string& fullPath, struct stat& st) {
     const auto fail = [&](const std::string& why) {
-        return Failure("Cannot load picture " + readablePath(fullPath) + ": " + why);
+        return Failure(filledIn(translated("Failure", "Cannot load picture %1: %2"), {readablePath(fullPath), why}));
     };
     Descriptor file{::open(fullPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
     if (file.fd < 0)
@@ -366,13 +370,15 @@ QPixmap readPicture(const std::string& fullPath, struct stat& st) {
         if (::fstat(file.fd, &st) != 0)
             throw fail(std::strerror(errno));
         if (!S_ISREG(st.st_mode))
-            throw fail("not a file");
+            throw fail(translated("Failure", "not a file"));
         if (st.st_size == 0)
-            throw fail("the file is empty");
+            throw fail(translated("Failure", "the file is empty"));
         // Told by its size alone, before any of it is read.
         if (st.st_size > kLargestPictureFileBytes)
-            throw fail("the file is too large to hold a picture that can be shown: " + std::to_string(st.st_size) +
-                       " bytes, at most " + std::to_string(kLargestPictureFileBytes));
+            throw fail(
+                filledIn(translated("Failure",
+                                    "the file is too large to hold a picture that can be shown: %1 bytes, at most %2"),
+                         {std::to_string(st.st_size), std::to_string(kLargestPictureFileBytes)}));
         if (::lseek(file.fd, 0, SEEK_SET) != 0)
             throw fail(std::strerror(errno));
         QFile device;
@@ -382,7 +388,7 @@ QPixmap readPicture(const std::string& fullPath, struct stat& st) {
             throw fail(shortfall);
         QImageReader reader(&device, formatOf(fullPath));
         if (!reader.canRead())
-            throw fail("not a picture that can be read");
+            throw fail(translated("Failure", "not a picture that can be read"));
         // Told by its header, before its pixels are read.
         const QSize declared = reader.size();
         if (std::string large = tooLarge(declared.width(), declared.height()); !large.empty())
@@ -394,7 +400,7 @@ QPixmap readPicture(const std::string& fullPath, struct stat& st) {
             throw fail(std::strerror(errno));
         if (!(Stamp(after) == Stamp(st))) {
             if (attempt == 3)
-                throw fail("the file changed every time it was read");
+                throw fail(translated("Failure", "the file changed every time it was read"));
             continue;
         }
         if (image.isNull())
@@ -404,7 +410,7 @@ QPixmap readPicture(const std::string& fullPath, struct stat& st) {
         // Handed over, the decoded picture becomes the pixmap in place rather than being copied.
         QPixmap pixmap = QPixmap::fromImage(std::move(image));
         if (pixmap.isNull())
-            throw fail("the picture cannot be shown");
+            throw fail(translated("Failure", "the picture cannot be shown"));
         return pixmap;
     }
 }
@@ -438,7 +444,7 @@ void limitPictureCache(std::int64_t bytes) { cache().limit(bytes); }
 Picture layoutPicture(const std::string& name) {
     auto data = std::make_shared<PictureData>();
     if (!data->pixmap.load(QStringLiteral(":/layout/") + QString::fromStdString(name)))
-        throw Failure("Cannot load layout picture " + name);
+        throw Failure(filledIn(translated("Failure", "Cannot load layout picture %1"), {name}));
     Picture picture;
     picture.data_ = std::move(data);
     picture.name_ = name;

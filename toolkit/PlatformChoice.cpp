@@ -21,6 +21,7 @@
 
 #include "Program.h"
 #include "RuntimeFolder.h"
+#include "Words.h"
 
 namespace tk::detail {
 
@@ -39,7 +40,7 @@ WaylandCompositor findWaylandCompositor() {
     std::string path = name;
     if (name.front() != '/') {
         if (runtime == nullptr || *runtime == '\0') {
-            wayland.where += " (XDG_RUNTIME_DIR is not set)";
+            wayland.where += " " + translated("Platform", "(XDG_RUNTIME_DIR is not set)");
             return wayland;
         }
         path = std::string(runtime) + "/" + name;
@@ -89,28 +90,33 @@ std::string whyNot(const Start& start, const std::string& platform, const std::v
     if (isX11(platform)) {
         const XServer& x = *start.x;
         if (x.where.empty())
-            return "DISPLAY is not set";
+            return translated("Platform", "DISPLAY is not set");
         if (!x.answers)
-            return "no X server answers at " + x.where;
-        return "an X server answers at " + x.where +
-               (has ? ", but Qt could not open it" : ", but Qt's X11 plugin is missing (Debian's libqt6gui6)");
+            return filledIn(translated("Platform", "no X server answers at %1"), {x.where});
+        return filledIn(
+            has ? translated("Platform", "an X server answers at %1, but Qt could not open it")
+                : translated("Platform",
+                             "an X server answers at %1, but Qt's X11 plugin is missing (Debian's libqt6gui6)"),
+            {x.where});
     }
     if (isWayland(platform)) {
         const WaylandCompositor& wayland = *start.wayland;
         if (!wayland.named && !wayland.answers)
-            return "WAYLAND_DISPLAY is not set";
+            return translated("Platform", "WAYLAND_DISPLAY is not set");
         if (!wayland.answers)
-            return "no Wayland compositor answers at " + wayland.where;
-        return "a Wayland compositor answers at " + wayland.where +
-               (has ? ", but Qt could not open it" : ", but Qt's Wayland plugin is missing (Debian's qt6-wayland)");
+            return filledIn(translated("Platform", "no Wayland compositor answers at %1"), {wayland.where});
+        return filledIn(has ? translated("Platform", "a Wayland compositor answers at %1, but Qt could not open it")
+                            : translated("Platform", "a Wayland compositor answers at %1, but Qt's Wayland plugin is "
+                                                     "missing (Debian's qt6-wayland)"),
+                        {wayland.where});
     }
     if (!has) {
         std::string list;
         for (const std::string& name : *qtHas)
             list += (list.empty() ? "" : ", ") + name;
-        return "Qt has no platform " + quoted(platform) + " (it has " + list + ")";
+        return filledIn(translated("Platform", "Qt has no platform %1 (it has %2)"), {quoted(platform), list});
     }
-    return "Qt's platform " + quoted(platform) + " could not start";
+    return filledIn(translated("Platform", "Qt's platform %1 could not start"), {quoted(platform)});
 }
 
 // The platforms Qt has: the keys of the platform plugins in the folders Qt looks in, read from
@@ -203,12 +209,14 @@ std::string noWindowLine(const Start& start, const std::vector<std::string>* qtH
         if (std::find(reasons.begin(), reasons.end(), reason) == reasons.end())
             reasons.push_back(reason);
     }
-    std::string line = start.about->name + ": ";
-    line += start.chosenBy.empty() ? "needs a graphical desktop, and none could be opened: "
-                                   : "cannot open its windows on the platform " + start.chosenBy + " names: ";
+    std::string all;
     for (std::size_t i = 0; i < reasons.size(); ++i)
-        line += (i > 0 ? "; " : "") + reasons[i];
-    return line;
+        all += (i > 0 ? "; " : "") + reasons[i];
+    if (start.chosenBy.empty())
+        return filledIn(translated("Platform", "%1: needs a graphical desktop, and none could be opened: %2"),
+                        {start.about->name, all});
+    return filledIn(translated("Platform", "%1: cannot open its windows on the platform %2 names: %3"),
+                    {start.about->name, start.chosenBy, all});
 }
 
 void holdPlatformMessages(const Start& start) {

@@ -3,6 +3,8 @@
 #include "Program.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 #include <cstdio>
 #include <string>
@@ -10,15 +12,31 @@
 
 #include "CommandLine.h"
 #include "Host.h"
+#include "Paths.h"
 #include "PlatformChoice.h"
 #include "QtHost.h"
 #include "RuntimeFolder.h"
 #include "ScaleFactors.h"
+#include "Words.h"
 #include "X11Class.h"
 
 namespace tk {
 
+namespace {
+
+// The translations are in the asset folder's translations/, beside the pictures. A program that
+// cannot find its folder speaks English, and fails in English once it looks for its pictures.
+void loadProgramTranslation() {
+    try {
+        loadTranslation(programFolderOf("/proc/self/exe") + "/../translations");
+    } catch (const Failure&) {
+    }
+}
+
+} // namespace
+
 int runProgram(int argc, char** argv, const About& about, const std::function<std::unique_ptr<Program>(Host&)>& make) {
+    loadProgramTranslation();
     const detail::CommandLine line = detail::readCommandLine(argc, argv);
     if (const auto status = detail::answerCommandLine(line, about))
         return *status;
@@ -50,6 +68,11 @@ int runProgram(int argc, char** argv, const About& about, const std::function<st
     detail::holdPlatformMessages(start);
     QApplication app(qtCount, qtArguments.data());
     detail::passOnPlatformMessages();
+    // The failure dialog's button in the same language, where Debian's qt6-translations-l10n is.
+    QTranslator qtWords;
+    if (!loadedLanguage().empty() && qtWords.load(QStringLiteral("qtbase_") + QString::fromStdString(loadedLanguage()),
+                                                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtWords);
     if (start.x)
         detail::letGo(*start.x); // Qt holds its own now
 

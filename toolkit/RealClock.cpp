@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "Timer.h"
+#include "Words.h"
 
 namespace tk {
 
@@ -132,7 +133,8 @@ void RealClock::ringAt(long long dueNs) {
                 at.it_value.tv_nsec = 1; // zero would stop it
         }
         if (timerfd_settime(alarmFd_, TFD_TIMER_ABSTIME, &at, nullptr) != 0)
-            faulted(std::string("Cannot set the game's clock (timerfd_settime: ") + std::strerror(errno) + ")");
+            faulted(filledIn(translated("Failure", "Cannot set the game's clock (timerfd_settime: %1)"),
+                             {std::strerror(errno)}));
     } else if (dueNs < 0) {
         fallback_->stop();
     } else {

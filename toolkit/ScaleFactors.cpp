@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "CommandLine.h"
+#include "Words.h"
 
 namespace tk::detail {
 
@@ -25,9 +26,9 @@ std::optional<double> number(const QString& text) {
 
 bool showable(double factor) { return std::isfinite(factor) && factor > 0 && factor <= kLargestScale; }
 
-std::string bound() {
-    char text[64];
-    std::snprintf(text, sizeof text, "a number above 0 and at most %g", kLargestScale);
+std::string largest() {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", kLargestScale);
     return text;
 }
 
@@ -44,7 +45,9 @@ std::optional<std::string> scaleRefusal() {
     if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
         globalFactor = number(QString::fromLocal8Bit(global));
     if (globalFactor && !showable(*globalFactor))
-        return setting("QT_SCALE_FACTOR", global) + " is not a scale the game can show: it takes " + bound();
+        return filledIn(
+            translated("Scale", "%1 is not a scale the game can show: it takes a number above 0 and at most %2"),
+            {setting("QT_SCALE_FACTOR", global), largest()});
 
     const QByteArray screens = qgetenv("QT_SCREEN_SCALE_FACTORS");
     double largestScreen = 1; // Qt scales a screen by at least 1
@@ -53,14 +56,16 @@ std::optional<std::string> scaleRefusal() {
         if (!factor)
             continue;
         if (!showable(*factor))
-            return setting("QT_SCREEN_SCALE_FACTORS", screens) + " is not a scale the game can show: its entry " +
-                   quoted(entry.toStdString()) + " is not " + bound();
+            return filledIn(translated("Scale", "%1 is not a scale the game can show: its entry %2 is not a number "
+                                                "above 0 and at most %3"),
+                            {setting("QT_SCREEN_SCALE_FACTORS", screens), quoted(entry.toStdString()), largest()});
         largestScreen = std::max(largestScreen, *factor);
     }
     // Qt multiplies the two.
     if (globalFactor && !showable(*globalFactor * largestScreen))
-        return setting("QT_SCALE_FACTOR", global) + " with " + setting("QT_SCREEN_SCALE_FACTORS", screens) +
-               " is not a scale the game can show: the two multiplied must be " + bound();
+        return filledIn(translated("Scale", "%1 with %2 is not a scale the game can show: the two multiplied must be a "
+                                            "number above 0 and at most %3"),
+                        {setting("QT_SCALE_FACTOR", global), setting("QT_SCREEN_SCALE_FACTORS", screens), largest()});
     return std::nullopt;
 }
 

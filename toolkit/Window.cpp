@@ -15,6 +15,7 @@
 #include "Host.h"
 #include "PictureData.h"
 #include "Widgets.h"
+#include "Words.h"
 #include "X11Placement.h"
 
 namespace tk {
@@ -121,7 +122,7 @@ template <class T> T* find(const std::map<std::string, std::unique_ptr<T>>& cont
 
 template <class T> T& get(T* control, const std::string& name) {
     if (!control)
-        throw Failure("The window has no control " + name);
+        throw Failure(filledIn(translated("Failure", "The window has no control %1"), {name}));
     return *control;
 }
 
@@ -332,7 +333,7 @@ void Window::orderTabs() {
 void Window::onClick(const std::string& control, std::function<void()> handler) {
     const std::string name = key(control);
     if (!built_->images.count(name) && !built_->buttons.count(name))
-        throw Failure("The window has no control " + control + " to click");
+        throw Failure(filledIn(translated("Failure", "The window has no control %1 to click"), {control}));
     // Only this control is bound again; a picture that now answers a click joins the tab order.
     bindClick(name, clicks_[name] = std::move(handler));
     if (built_->images.count(name))

@@ -7,12 +7,14 @@
 #include "game/Pictures.h"
 #include "game/Rhythms.h"
 #include "toolkit/Host.h"
+#include "toolkit/Words.h"
 
 namespace editions {
 
-const char mimzel1Description[] =
+const char mimzel1Description[] = TK_WORDS(
+    "Help",
     "The first edition: the egg hatches, one picture a second, into the pet, which then stands between the fir trees "
-    "until the program ends. The only button, \"Выход\", quits.";
+    "until the program ends. The only button, \"Выход\", quits.");
 
 namespace {
 

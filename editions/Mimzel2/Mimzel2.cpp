@@ -5,13 +5,15 @@
 #include "game/EditionParts.h"
 #include "game/Form1.h"
 #include "game/Rhythms.h"
+#include "toolkit/Words.h"
 
 namespace editions {
 
-const char mimzel2Description[] =
+const char mimzel2Description[] = TK_WORDS(
+    "Help",
     "The egg hatches, and three buttons make the pet walk (\"Ходить\"), sleep (\"Спать\") and die (\"Умереть\"); sleep "
     "and death last until another button is pressed. There is no eating, no revival, no sun and moon and no arrow "
-    "keys. \"Выход\" quits.";
+    "keys. \"Выход\" quits.");
 
 namespace {
 

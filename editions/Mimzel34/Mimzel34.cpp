@@ -5,13 +5,15 @@
 #include "game/EditionParts.h"
 #include "game/Form1.h"
 #include "game/Rhythms.h"
+#include "toolkit/Words.h"
 
 namespace editions {
 
-const char mimzel34Description[] =
+const char mimzel34Description[] = TK_WORDS(
+    "Help",
     "The third and fourth steps of the game: four picture buttons without words make the pet walk, sleep until woken, "
     "die and eat its one food, from the pot; a click on the dead pet brings it back to life. There is no food menu, no "
-    "sun and moon, no arrow keys, no vitals, no robot, no falling objects and no medicine. \"Выход\" quits.";
+    "sun and moon, no arrow keys, no vitals, no robot, no falling objects and no medicine. \"Выход\" quits.");
 
 namespace {
 

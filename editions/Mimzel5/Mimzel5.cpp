@@ -5,13 +5,15 @@
 #include "game/EditionParts.h"
 #include "game/Form1.h"
 #include "game/Rhythms.h"
+#include "toolkit/Words.h"
 
 namespace editions {
 
-const char mimzel5Description[] =
+const char mimzel5Description[] = TK_WORDS(
+    "Help",
     "The first edition with the food menu: the pet hatches, walks (\"Ходить\"), sleeps until woken (\"Спать\") and "
     "eats one of three foods from a window that opens where the desktop puts it (\"Кормить\"). Nothing else: no sun "
-    "and moon, no death, no robot, no falling objects, no arrow keys and no vitals. \"Выход\" quits.";
+    "and moon, no death, no robot, no falling objects, no arrow keys and no vitals. \"Выход\" quits.");
 
 namespace {
 

@@ -6,14 +6,16 @@
 #include "game/EditionParts.h"
 #include "game/Form1.h"
 #include "game/Rhythms.h"
+#include "toolkit/Words.h"
 
 namespace editions {
 
-const char mimzel6Description[] =
+const char mimzel6Description[] = TK_WORDS(
+    "Help",
     "In a smaller window, the pet hatches, walks (\"Ходить\"), sleeps until woken under the moon (\"Спать\") and eats "
     "one of three foods from a window that opens below the main one (\"Кормить\"). The robot (\"Робот\") walks in from "
     "the left, turns at the pet and walks back out. There is no death, no arrow keys, no vitals, no falling objects, "
-    "no medicine and no friends. \"Выход\" quits.";
+    "no medicine and no friends. \"Выход\" quits.");
 
 namespace {
 

@@ -8,15 +8,17 @@
 #include "game/Form1.h"
 #include "game/FullWindow.h"
 #include "toolkit/Host.h"
+#include "toolkit/Words.h"
 
 namespace editions {
 
-const char mimzel7Description[] =
+const char mimzel7Description[] = TK_WORDS(
+    "Help",
     "The pet hatches, walks (\"Ходить\"), sleeps until woken (\"Спать\") under a sun and moon that this edition reads "
     "from a fixed folder of icons, eats one of three foods from a window that opens below the main one (\"Кормить\"), "
     "dies (\"Умереть\") and comes back to life when clicked. The robot (\"Робот\") walks in, turns at the pet and "
     "walks back out. The game (\"Играть\") drops a single clock, with no lives and no time limit. There are no arrow "
-    "keys, no vitals, no medicine and no friends. \"Выход\" quits.";
+    "keys, no vitals, no medicine and no friends. \"Выход\" quits.");
 
 namespace {
 

@@ -5,15 +5,17 @@
 
 #include "game/Form1.h"
 #include "game/FullWindow.h"
+#include "toolkit/Words.h"
 
 namespace editions {
 
-const char mimzel8Description[] =
+const char mimzel8Description[] = TK_WORDS(
+    "Help",
     "The pet hatches, walks (\"Ходить\", or steered with the arrow keys), sleeps until woken (\"Спать\"), eats one of "
     "three foods from a window that opens below the main one (\"Кормить\"), dies (\"Умереть\") and comes back to life "
     "when clicked. The robot (\"Робот\") walks in, turns at the pet and walks back out. The game of falling objects "
     "(\"Играть\") has three lives and no time limit: it ends when an object hits the pet. There are no vitals, no "
-    "hunger plea, no medicine and no friends. \"Выход\" quits.";
+    "hunger plea, no medicine and no friends. \"Выход\" quits.");
 
 std::unique_ptr<tk::Program> makeMimzel8(tk::Host& host) {
     game::Edition e = game::fullGame("Mimzel8");

@@ -5,16 +5,18 @@
 
 #include "game/Form1.h"
 #include "game/FullWindow.h"
+#include "toolkit/Words.h"
 
 namespace editions {
 
-const char mimzel9Description[] =
+const char mimzel9Description[] = TK_WORDS(
+    "Help",
     "Mimzel10 without the vitals: no vigour, no satiety, no sliders and no hunger plea, so the pet walks until told "
     "otherwise and sleeps until woken. It hatches, walks (\"Ходить\", or steered with the arrow keys), sleeps "
     "(\"Спать\"), eats one of three foods from a window that opens below the main one (\"Кормить\"), meets the robot "
     "and its friends (\"Робот\"), plays the 20-second game of falling objects with three lives (\"Играть\"), takes "
     "medicine, also after a falling object has knocked it out (\"Лечить\"), dies (\"Умереть\") and comes back to life "
-    "when clicked. \"Выход\" quits.";
+    "when clicked. \"Выход\" quits.");
 
 namespace {
 

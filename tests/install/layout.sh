@@ -6,7 +6,9 @@
 #                                   answers --version with the game's version
 #   lib/mimzel/<picture>            the asset folder: a relative link to share/mimzel/<picture>
 #   share/mimzel/icons/             the seventh edition's sun and moon
-#   share/applications, metainfo, icons/hicolor/<size>/apps, man/man6, doc/mimzel
+#   share/mimzel/translations/      the compiled translations, mimzel_<language>.qm
+#   lib/mimzel/translations         a relative link to them
+#   share/applications, metainfo, icons/hicolor/<size>/apps, man/man6, man/ru/man6, doc/mimzel
 #
 #   layout.sh LAYOUT.conf PREFIX
 #
@@ -47,8 +49,10 @@ for edition in "${editions[@]}"; do
     said=$("$prefix/$commanddir/$command" --version 2>&1) || problem "$command --version failed: $said"
     [ "$said" = "$edition $version" ] || problem "$command --version says '$said', not '$edition $version'"
     [ -e "$prefix/$mandir/man6/$command.6.gz" ] || problem "no manual page for $command"
+    [ -e "$prefix/$mandir/ru/man6/$command.6.gz" ] || problem "no Russian manual page for $command"
 done
 zcat "$prefix/$mandir/man6/mimzel10.6.gz" 2>/dev/null | grep -q "^\.TH MIMZEL10 6" || problem "mimzel10.6.gz is no manual page"
+zcat "$prefix/$mandir/ru/man6/mimzel10.6.gz" 2>/dev/null | grep -q "^\.SH ОПИСАНИЕ" || problem "ru/man6/mimzel10.6.gz is no Russian manual page"
 
 for picture in "${pictures[@]}"; do
     file_at "$prefix/$picturedir/$picture"
@@ -58,6 +62,15 @@ if [[ "$icondir" != /* ]]; then
     file_at "$prefix/$icondir/sun.ico"
     file_at "$prefix/$icondir/moon02.ico"
 fi
+
+if [ ! -L "$prefix/$gamedir/translations" ] || [[ "$(readlink "$prefix/$gamedir/translations")" = /* ]]; then
+    problem "$prefix/$gamedir/translations is not a relative link"
+elif [ "$(readlink -f "$prefix/$gamedir/translations")" != "$(readlink -f "$prefix/$translationdir")" ]; then
+    problem "$prefix/$gamedir/translations leads to $(readlink -f "$prefix/$gamedir/translations"), not to $translationdir"
+fi
+for language in "${languages[@]}"; do
+    file_at "$prefix/$translationdir/mimzel_$language.qm"
+done
 
 file_at "$prefix/$datadir/applications/$desktop_id.desktop"
 file_at "$prefix/$datadir/metainfo/$desktop_id.metainfo.xml"

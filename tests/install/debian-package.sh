@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# The Debian package as a packager makes it: the source package of the commit checked out (a
+# clean `git archive` of HEAD, so nothing of a build tree or of uncommitted work gets in), built
+# with dpkg-buildpackage as a build machine builds it, its offscreen tests included. lintian
+# --pedantic must find no error and no warning and none of the tags of a build without Debian's
+# flags; the .deb must depend on the fonts, unpack into the installed layout the build tree
+# describes, and pass its own autopkgtest where an X server and openbox are at hand.
+#
+#   debian-package.sh SOURCE JOBS
+set -euo pipefail
+
+fail() {
+    echo "debian-package: $*" >&2
+    exit 1
+}
+
+[ $# -eq 2 ] || fail "usage: debian-package.sh SOURCE JOBS"
+source=$1 jobs=$2
+git -C "$source" rev-parse --verify -q HEAD >/dev/null || { echo "debian-package: $source is no git checkout"; exit 77; }
+for tool in dpkg-buildpackage dh lintian dpkg-deb; do
+    command -v "$tool" >/dev/null || fail "$tool is not installed (./mimzel test installs it)"
+done
+
+# Tags that mean the build went round Debian's flags or its stripping.
+UNWANTED_TAGS=(hardening-no-bindnow hardening-no-fortify-functions hardening-no-relro hardening-no-pie
+               binary-has-unneeded-section)
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir "$work/mimzel"
+git -C "$source" archive HEAD | tar -x -C "$work/mimzel"
+(cd "$work/mimzel" && dpkg-buildpackage -us -uc -j"$jobs") >"$work/build.log" 2>&1 ||
+    fail "dpkg-buildpackage failed: $(tail -n 60 "$work/build.log")"
+changes=$(find "$work" -maxdepth 1 -name 'mimzel_*.changes')
+deb=$(find "$work" -maxdepth 1 -name 'mimzel_*.deb')
+[ -f "$changes" ] && [ -f "$deb" ] || fail "no .changes or .deb among: $(ls "$work")"
+grep -q ' mimzel_[^ ]*\.dsc$' <(sed -n '/^Files:/,$p' "$changes") || fail "the source package was not built"
+
+lintian --pedantic --info --tag-display-limit 0 "$changes" >"$work/lintian.log" 2>&1 || true
+bad=$(grep -E '^[EW]: ' "$work/lintian.log" || true)
+for tag in "${UNWANTED_TAGS[@]}"; do
+    bad+=$(grep -E "^.: [^ ]+: $tag( |$)" "$work/lintian.log" || true)
+done
+[ -z "$bad" ] || fail "lintian: $bad"
+
+depends=$(dpkg-deb -f "$deb" Depends)
+for needed in fonts-liberation2 libqt6widgets6 libc6; do
+    [[ ",$depends," =~ [,\ ]$needed[\ ,] ]] || fail "the .deb does not depend on $needed: $depends"
+done
+[ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "the .deb is not in section games"
+
+# The layout the package build configured, with Debian's folders.
+conf=$(find "$work/mimzel" -path '*/tests/install/layout.conf' | head -n1)
+[ -f "$conf" ] || fail "the package build wrote no layout.conf"
+mkdir "$work/root"
+dpkg-deb -x "$deb" "$work/root"
+"$source/tests/install/layout.sh" "$conf" "$work/root/usr"
+[ -z "$(find "$work/root" -mindepth 1 -maxdepth 1 ! -name usr)" ] || fail "the .deb installs outside /usr"
+
+if command -v Xvfb openbox wmctrl >/dev/null; then
+    "$work/mimzel/debian/tests/windows" "$work/root" || fail "the autopkgtest failed on the unpacked package"
+else
+    echo "debian-package: no Xvfb, openbox or wmctrl; the autopkgtest is not run"
+fi
+echo "debian-package: $(basename "$deb") built from HEAD, lintian-clean and as installed"
