@@ -24,11 +24,11 @@ std::optional<double> number(const QString& text) {
     return ok ? std::optional(value) : std::nullopt;
 }
 
-bool showable(double factor) { return std::isfinite(factor) && factor > 0 && factor <= kLargestScale; }
+bool showable(double factor) { return std::isfinite(factor) && factor >= kSmallestScale && factor <= kLargestScale; }
 
-std::string largest() {
+std::string shown(double factor) {
     char text[32];
-    std::snprintf(text, sizeof text, "%g", kLargestScale);
+    std::snprintf(text, sizeof text, "%g", factor);
     return text;
 }
 
@@ -45,27 +45,30 @@ std::optional<std::string> scaleRefusal() {
     if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
         globalFactor = number(QString::fromLocal8Bit(global));
     if (globalFactor && !showable(*globalFactor))
-        return filledIn(
-            translated("Scale", "%1 is not a scale the game can show: it takes a number above 0 and at most %2"),
-            {setting("QT_SCALE_FACTOR", global), largest()});
+        return filledIn(translated("Scale", "%1 is not a scale the game can show: it takes a number from %2 to %3"),
+                        {setting("QT_SCALE_FACTOR", global), shown(kSmallestScale), shown(kLargestScale)});
 
     const QByteArray screens = qgetenv("QT_SCREEN_SCALE_FACTORS");
-    double largestScreen = 1; // Qt scales a screen by at least 1
+    std::optional<double> smallestScreen, largestScreen;
     for (const QString& entry : QString::fromLocal8Bit(screens).split(QLatin1Char(';'))) {
         const std::optional<double> factor = number(entry.mid(entry.lastIndexOf(QLatin1Char('=')) + 1));
         if (!factor)
             continue;
         if (!showable(*factor))
-            return filledIn(translated("Scale", "%1 is not a scale the game can show: its entry %2 is not a number "
-                                                "above 0 and at most %3"),
-                            {setting("QT_SCREEN_SCALE_FACTORS", screens), quoted(entry.toStdString()), largest()});
-        largestScreen = std::max(largestScreen, *factor);
+            return filledIn(
+                translated("Scale", "%1 is not a scale the game can show: its entry %2 is not a number from %3 to %4"),
+                {setting("QT_SCREEN_SCALE_FACTORS", screens), quoted(entry.toStdString()), shown(kSmallestScale),
+                 shown(kLargestScale)});
+        smallestScreen = std::min(smallestScreen.value_or(*factor), *factor);
+        largestScreen = std::max(largestScreen.value_or(*factor), *factor);
     }
-    // Qt multiplies the two.
-    if (globalFactor && !showable(*globalFactor * largestScreen))
+    // Qt multiplies the two, on every screen.
+    if (globalFactor && smallestScreen &&
+        !(showable(*globalFactor * *smallestScreen) && showable(*globalFactor * *largestScreen)))
         return filledIn(translated("Scale", "%1 with %2 is not a scale the game can show: the two multiplied must be a "
-                                            "number above 0 and at most %3"),
-                        {setting("QT_SCALE_FACTOR", global), setting("QT_SCREEN_SCALE_FACTORS", screens), largest()});
+                                            "number from %3 to %4"),
+                        {setting("QT_SCALE_FACTOR", global), setting("QT_SCREEN_SCALE_FACTORS", screens),
+                         shown(kSmallestScale), shown(kLargestScale)});
     return std::nullopt;
 }
 

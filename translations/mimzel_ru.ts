@@ -280,16 +280,16 @@
 <context>
     <name>Scale</name>
     <message>
-        <source>%1 is not a scale the game can show: it takes a number above 0 and at most %2</source>
-        <translation>%1 — масштаб, который игра не может показать: нужно число больше 0 и не больше %2</translation>
+        <source>%1 is not a scale the game can show: it takes a number from %2 to %3</source>
+        <translation>%1 — масштаб, который игра не может показать: нужно число от %2 до %3</translation>
     </message>
     <message>
-        <source>%1 is not a scale the game can show: its entry %2 is not a number above 0 and at most %3</source>
-        <translation>%1 — масштаб, который игра не может показать: его элемент %2 — не число больше 0 и не больше %3</translation>
+        <source>%1 is not a scale the game can show: its entry %2 is not a number from %3 to %4</source>
+        <translation>%1 — масштаб, который игра не может показать: его элемент %2 — не число от %3 до %4</translation>
     </message>
     <message>
-        <source>%1 with %2 is not a scale the game can show: the two multiplied must be a number above 0 and at most %3</source>
-        <translation>%1 вместе с %2 — масштаб, который игра не может показать: их произведение должно быть больше 0 и не больше %3</translation>
+        <source>%1 with %2 is not a scale the game can show: the two multiplied must be a number from %3 to %4</source>
+        <translation>%1 вместе с %2 — масштаб, который игра не может показать: их произведение должно быть от %3 до %4</translation>
     </message>
 </context>
 </TS>

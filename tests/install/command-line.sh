@@ -110,17 +110,21 @@ for row in \
     "icon-folder||-qwindowicon /|2|Qt's option '-qwindowicon' names '/', which is a folder, not a regular file" \
     "x11-icon-device||-icon /dev/zero|2|Qt's option '-icon' names '/dev/zero', which is a character device" \
     "stylesheet-file||-stylesheet $work/style.qss|1|needs a graphical desktop" \
-    "scale-zero|QT_SCALE_FACTOR=0||2|QT_SCALE_FACTOR=0 is not a scale the game can show: it takes a number above 0 and at most 50" \
+    "scale-zero|QT_SCALE_FACTOR=0||2|QT_SCALE_FACTOR=0 is not a scale the game can show: it takes a number from 0.25 to 50" \
     "scale-negative|QT_SCALE_FACTOR=-1||2|QT_SCALE_FACTOR=-1 is not a scale" \
     "scale-nan|QT_SCALE_FACTOR=nan||2|QT_SCALE_FACTOR=nan is not a scale" \
     "scale-inf|QT_SCALE_FACTOR=inf||2|QT_SCALE_FACTOR=inf is not a scale" \
     "scale-huge|QT_SCALE_FACTOR=1e30||2|QT_SCALE_FACTOR=1e30 is not a scale" \
     "scale-100|QT_SCALE_FACTOR=100||2|QT_SCALE_FACTOR=100 is not a scale" \
     "scale-largest|QT_SCALE_FACTOR=50||1|needs a graphical desktop" \
+    "scale-tiny|QT_SCALE_FACTOR=1e-9||2|QT_SCALE_FACTOR=1e-9 is not a scale the game can show: it takes a number from 0.25 to 50" \
+    "scale-below-smallest|QT_SCALE_FACTOR=0.2||2|QT_SCALE_FACTOR=0.2 is not a scale" \
+    "scale-smallest|QT_SCALE_FACTOR=0.25||1|needs a graphical desktop" \
     "scale-not-a-number|QT_SCALE_FACTOR=large||1|needs a graphical desktop" \
-    "screens-inf|'QT_SCREEN_SCALE_FACTORS=1;inf'||2|QT_SCREEN_SCALE_FACTORS=1;inf is not a scale the game can show: its entry 'inf' is not a number above 0 and at most 50" \
+    "screens-inf|'QT_SCREEN_SCALE_FACTORS=1;inf'||2|QT_SCREEN_SCALE_FACTORS=1;inf is not a scale the game can show: its entry 'inf' is not a number from 0.25 to 50" \
     "screens-named-zero|QT_SCREEN_SCALE_FACTORS=VGA-1=0||2|QT_SCREEN_SCALE_FACTORS=VGA-1=0 is not a scale the game can show: its entry 'VGA-1=0'" \
     "screens-times-scale|QT_SCALE_FACTOR=8 'QT_SCREEN_SCALE_FACTORS=2;8'||2|QT_SCALE_FACTOR=8 with QT_SCREEN_SCALE_FACTORS=2;8 is not a scale the game can show: the two multiplied" \
+    "screens-times-small|QT_SCALE_FACTOR=0.5 'QT_SCREEN_SCALE_FACTORS=0.25;1'||2|QT_SCALE_FACTOR=0.5 with QT_SCREEN_SCALE_FACTORS=0.25;1 is not a scale the game can show: the two multiplied must be a number from 0.25 to 50" \
     "screens-fit|QT_SCALE_FACTOR=5 'QT_SCREEN_SCALE_FACTORS=2;10'||1|needs a graphical desktop" \
     "escaped-scale|QT_SCALE_FACTOR=$'\t0\n'||2|QT_SCALE_FACTOR=\x090\x0A is not a scale"; do
     IFS='|' read -r name environment arguments expected said <<<"$row"
