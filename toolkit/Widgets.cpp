@@ -147,16 +147,10 @@ void ButtonWidget::moveAmongButtons(bool forward) {
 }
 
 void ButtonWidget::enable(bool enabled) {
-    if (!enabled && window()->focusWidget() == this) {
-        focusToRegain_ = true;
+    // Qt would hand the focus on to the next control, which the arrows would then walk.
+    if (!enabled && window()->focusWidget() == this)
         clearFocus();
-    }
     setEnabled(enabled);
-    if (enabled && focusToRegain_) {
-        focusToRegain_ = false;
-        if (!window()->focusWidget())
-            setFocus(Qt::OtherFocusReason);
-    }
 }
 
 void ButtonWidget::setPicture(const QPixmap& picture) {

@@ -51,7 +51,7 @@ public:
     // A picture in place of a caption, drawn crisp as every picture of the game is.
     void setPicture(const QPixmap& picture);
     // A button that holds the focus when it is disabled gives it up to nobody, so the keys go to
-    // the window, and takes it back when enabled again if no other control took it meanwhile.
+    // the window; enabled again, it leaves the focus with nobody until Tab or a click moves it.
     void enable(bool enabled);
 
 protected:
@@ -62,7 +62,6 @@ private:
     void moveAmongButtons(bool forward);
 
     QPixmap picture_;
-    bool focusToRegain_ = false;
 };
 
 // A new value redraws the stretch between the handle's old and new places, not the whole slider:
