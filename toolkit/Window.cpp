@@ -49,6 +49,8 @@ struct Built {
     std::vector<QWidget*> tabOrder;            // the layout's keyboard order
     // A position asked for before the window system has placed the window.
     std::optional<Twips> pendingLeft, pendingTop;
+    // The window this one's place is measured from: it stands on that window's monitor.
+    const Window* placedFrom = nullptr;
     bool everShown = false;
     bool placed = false; // the window system has placed it on the screen, frame and all
     // Declared last, so it goes before the widget it watches.
@@ -90,6 +92,24 @@ QRect outer(const QWidget* w) {
     if (const QWindow* window = w->windowHandle(); window && w->isVisible())
         return window->frameGeometry();
     return w->frameGeometry();
+}
+
+// The monitor that holds a point of the whole screen, or else the one nearest to it.
+const QScreen* monitorAt(QPoint point) {
+    const QScreen* nearest = nullptr;
+    long long best = 0;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect area = screen->geometry();
+        if (area.contains(point))
+            return screen;
+        const long long dx = std::max({area.left() - point.x(), 0, point.x() - area.right()});
+        const long long dy = std::max({area.top() - point.y(), 0, point.y() - area.bottom()});
+        if (!nearest || dx * dx + dy * dy < best) {
+            nearest = screen;
+            best = dx * dx + dy * dy;
+        }
+    }
+    return nearest;
 }
 
 // The least move that brings a frame wholly into an area; where the frame is larger than the
@@ -256,6 +276,10 @@ void Window::build() {
     w->setPalette(palette);
     w->setAutoFillBackground(true);
     w->setFixedSize(px(layout_.clientWidth), px(layout_.clientHeight));
+    // A window of fixed size offers no maximise button: the window manager reads it in the hints
+    // (_MOTIF_WM_HINTS) that Qt makes of these flags, beside the equal least and largest sizes.
+    w->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                      Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     if (layout_.clientAt)
         w->setGeometry(px(layout_.clientAt->x), px(layout_.clientAt->y), px(layout_.clientWidth),
                        px(layout_.clientHeight));
@@ -367,11 +391,19 @@ void Window::show() {
     if (first && detail::framedLater()) {
         w->winId(); // the window must exist to ask for its frame before it is mapped
         // A game that has ended behind its message leaves its windows where they are.
-        built_->placing = std::make_unique<detail::AfterFraming>(w->windowHandle(), [this] {
-            if (!host_.ended())
-                place();
-        });
+        built_->placing = std::make_unique<detail::AfterFraming>(
+            w->windowHandle(),
+            [this] {
+                if (!host_.ended())
+                    place();
+            },
+            [this] {
+                if (!host_.ended())
+                    keepOnScreen();
+            });
     }
+    if (first)
+        askPlace();
     w->show();
     if (first) {
         if (!built_->placing)
@@ -381,10 +413,55 @@ void Window::show() {
     }
 }
 
+void Window::setPlacedFrom(const Window& other) {
+    if (built_)
+        built_->placedFrom = &other;
+}
+
+// The available area that keeps a frame on the screen: that of the monitor of the window it is
+// placed from, or else of the monitor that holds the frame's top-left corner (the nearest where
+// none does), so that a frame one monitor can hold never straddles two.
+QRect Window::areaFor(const QRect& frame) const {
+    const QWidget* from = built_->placedFrom ? built_->placedFrom->widget() : nullptr;
+    const QScreen* monitor = monitorAt(from ? outer(from).center() : frame.topLeft());
+    return monitor ? monitor->availableGeometry() : frame;
+}
+
+// Asks for the window's place before it is mapped, so that a window manager that takes the
+// position a window asks for and ignores later moves puts it where the game says: the client
+// area's position, computed from the frame the manager announced, or before any is known from the
+// frame of the window it is placed from. A coordinate the game did not set is that window's; a
+// window the game leaves to the window system asks for nothing.
+void Window::askPlace() {
+    QWidget* w = built_->widget.get();
+    if (!layout_.clientAt && !built_->pendingLeft && !built_->pendingTop)
+        return;
+    const QWidget* from = built_->placedFrom ? built_->placedFrom->widget() : nullptr;
+    std::optional<QMargins> announced = built_->placing ? built_->placing->announcedFrame() : std::nullopt;
+    QMargins margins;
+    if (announced)
+        margins = *announced;
+    else if (from && from->windowHandle())
+        margins = from->windowHandle()->frameMargins();
+    const QPoint frameOffset(margins.left(), margins.top());
+    QPoint at = w->geometry().topLeft() - frameOffset;
+    if (from)
+        at = outer(from).topLeft();
+    if (layout_.clientAt)
+        at = QPoint(px(layout_.clientAt->x), px(layout_.clientAt->y)) - frameOffset;
+    if (built_->pendingLeft)
+        at.setX(px(*built_->pendingLeft));
+    if (built_->pendingTop)
+        at.setY(px(*built_->pendingTop));
+    const QRect frame(at, w->size().grownBy(margins));
+    at = within(frame, areaFor(frame));
+    w->setGeometry(QRect(at + frameOffset, w->size()));
+}
+
 // Applies a position set before the first showing, and the layout's own, now that the window
 // system has placed the window, frame included: the coordinate that was not set stays where the
 // window system put it, the layout's place is the client area's, and the whole frame is kept on
-// the screen's available area, moved in by the least distance where it would stand off it.
+// its monitor's available area, moved in by the least distance where it would stand off it.
 void Window::place() {
     QWidget* w = built_->widget.get();
     const QRect frame = outer(w);
@@ -397,14 +474,25 @@ void Window::place() {
         at.setX(px(*built_->pendingLeft));
     if (built_->pendingTop)
         at.setY(px(*built_->pendingTop));
-    if (const QScreen* screen = w->screen())
-        at = within(QRect(at, frame.size()), screen->availableGeometry());
+    at = within(QRect(at, frame.size()), areaFor(QRect(at, frame.size())));
     // A window the game leaves where the window system put it is not moved at all.
     if (at != frame.topLeft())
         moveFrame(w, at);
     built_->pendingLeft.reset();
     built_->pendingTop.reset();
     built_->placed = true;
+}
+
+// A shown window framed anew, by a window manager that took over, is kept on the screen by the
+// same rule as at its first placing, and not moved otherwise.
+void Window::keepOnScreen() {
+    QWidget* w = built_->widget.get();
+    if (!w->isVisible())
+        return;
+    const QRect frame = outer(w);
+    const QPoint at = within(frame, areaFor(frame));
+    if (at != frame.topLeft())
+        moveFrame(w, at);
 }
 
 void Window::hide() {

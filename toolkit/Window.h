@@ -11,6 +11,7 @@
 #include "Layout.h"
 #include "Timer.h"
 
+class QRect;
 class QWidget;
 
 namespace tk {
@@ -64,6 +65,10 @@ public:
     Twips height() const;
     void setLeft(Twips left);
     void setTop(Twips top);
+    // This window's place is measured from another's, as the food window's from the main window:
+    // it stands on that window's monitor, and before the window system has placed it, the
+    // coordinate not set is that window's. Set in the Load handler, with the place.
+    void setPlacedFrom(const Window& other);
 
     // The control that holds the keyboard focus, or empty.
     std::string focusedControl() const;
@@ -78,7 +83,10 @@ private:
     QWidget* widget() const;
 
     void build();
+    QRect areaFor(const QRect& frame) const;
+    void askPlace();
     void place();
+    void keepOnScreen();
     void unload();
     void bindClicks();
     void bindClick(const std::string& name, const std::function<void()>& handler);

@@ -1,5 +1,5 @@
-// Waiting for an X11 window manager to frame and place a new window, through the xcb connection
-// Qt already holds.
+// Watching an X11 window manager frame and place a window, through the xcb connection Qt already
+// holds.
 #include "X11Placement.h"
 
 #include <QGuiApplication>
@@ -7,8 +7,10 @@
 
 #include <xcb/xcb.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 
 namespace tk::detail {
 
@@ -19,6 +21,9 @@ namespace {
 constexpr int kQuietMs = 200;
 // A manager that never says it framed the window is taken to have placed it by then.
 constexpr int kDeadlineMs = 2000;
+// A manager that answers the request for the frame's size does so within this.
+constexpr auto kAnswerWait = std::chrono::milliseconds(100);
+constexpr auto kAnswerPoll = std::chrono::milliseconds(5);
 
 xcb_connection_t* connection() {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
@@ -37,12 +42,18 @@ xcb_atom_t atom(xcb_connection_t* c, const char* name) {
     return a;
 }
 
-bool hasProperty(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property) {
+// The four numbers of _NET_FRAME_EXTENTS (left, right, top, bottom), if the window has them.
+std::optional<QMargins> extents(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property) {
     xcb_get_property_reply_t* reply =
-        xcb_get_property_reply(c, xcb_get_property(c, 0, window, property, XCB_ATOM_ANY, 0, 4), nullptr);
-    const bool has = reply && reply->type != XCB_ATOM_NONE;
+        xcb_get_property_reply(c, xcb_get_property(c, 0, window, property, XCB_ATOM_CARDINAL, 0, 4), nullptr);
+    std::optional<QMargins> margins;
+    if (reply && reply->format == 32 && xcb_get_property_value_length(reply) >= 16) {
+        const auto* v = static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
+        margins =
+            QMargins(static_cast<int>(v[0]), static_cast<int>(v[2]), static_cast<int>(v[1]), static_cast<int>(v[3]));
+    }
     std::free(reply);
-    return has;
+    return margins;
 }
 
 } // namespace
@@ -59,8 +70,8 @@ bool framedLater() {
     return managed;
 }
 
-AfterFraming::AfterFraming(QWindow* window, std::function<void()> handler)
-    : window_(window), handler_(std::move(handler)) {
+AfterFraming::AfterFraming(QWindow* window, std::function<void()> placed, std::function<void()> reframed)
+    : window_(window), placed_(std::move(placed)), reframed_(std::move(reframed)) {
     xcb_connection_t* c = connection();
     id_ = static_cast<std::uint32_t>(window->winId());
     extentsAtom_ = atom(c, "_NET_FRAME_EXTENTS");
@@ -88,12 +99,28 @@ AfterFraming::~AfterFraming() {
         qGuiApp->removeNativeEventFilter(this);
 }
 
+std::optional<QMargins> AfterFraming::announcedFrame() const {
+    xcb_connection_t* c = connection();
+    if (!c)
+        return std::nullopt;
+    // The manager answers on its own time; the window is not shown before it has, or before the
+    // wait is over.
+    const auto until = std::chrono::steady_clock::now() + kAnswerWait;
+    for (;;) {
+        if (std::optional<QMargins> frame = extents(c, id_, extentsAtom_))
+            return frame;
+        if (std::chrono::steady_clock::now() >= until)
+            return std::nullopt;
+        std::this_thread::sleep_for(kAnswerPoll);
+    }
+}
+
 bool AfterFraming::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
-    // finish() takes the filter away before the handler runs, so it only ever sees a wait going on.
     if (eventType != "xcb_generic_event_t")
         return false;
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
     bool moved = false;
+    bool newFrame = false;
     switch (event->response_type & 0x7f) {
     case XCB_MAP_NOTIFY:
         if (reinterpret_cast<const xcb_map_notify_event_t*>(event)->window == id_)
@@ -101,7 +128,7 @@ bool AfterFraming::nativeEventFilter(const QByteArray& eventType, void* message,
         break;
     case XCB_REPARENT_NOTIFY:
         if (reinterpret_cast<const xcb_reparent_notify_event_t*>(event)->window == id_)
-            framed_ = moved = true;
+            framed_ = moved = newFrame = true;
         break;
     case XCB_CONFIGURE_NOTIFY:
         moved = reinterpret_cast<const xcb_configure_notify_event_t*>(event)->window == id_;
@@ -109,10 +136,17 @@ bool AfterFraming::nativeEventFilter(const QByteArray& eventType, void* message,
     case XCB_PROPERTY_NOTIFY: {
         const auto* property = reinterpret_cast<const xcb_property_notify_event_t*>(event);
         if (property->window == id_ && property->atom == extentsAtom_)
-            framed_ = moved = true;
+            framed_ = moved = newFrame = true;
         break;
     }
     default: break;
+    }
+    if (done_) {
+        // The game's own moves are no new frame; a new manager's reparenting and frame are.
+        reframing_ = reframing_ || newFrame;
+        if (moved && reframing_)
+            quiet_.start();
+        return false;
     }
     // Qt handles the event after this filter, so the window's own frame is read once quiet.
     if (moved && mapped_)
@@ -121,10 +155,16 @@ bool AfterFraming::nativeEventFilter(const QByteArray& eventType, void* message,
 }
 
 void AfterFraming::settled() {
+    if (done_) {
+        reframing_ = false;
+        if (window_ && reframed_)
+            reframed_();
+        return;
+    }
     if (!framed_) {
         // The frame's size may have been set before mapping, in answer to the request.
         xcb_connection_t* c = connection();
-        framed_ = c && hasProperty(c, id_, extentsAtom_);
+        framed_ = c && extents(c, id_, extentsAtom_);
     }
     if (framed_)
         finish();
@@ -133,12 +173,12 @@ void AfterFraming::settled() {
 void AfterFraming::finish() {
     quiet_.stop();
     deadline_.stop();
-    qGuiApp->removeNativeEventFilter(this);
-    if (!handler_ || !window_)
+    done_ = true;
+    if (!placed_ || !window_)
         return;
-    const std::function<void()> handler = std::move(handler_);
-    handler_ = nullptr;
-    handler();
+    const std::function<void()> placed = std::move(placed_);
+    placed_ = nullptr;
+    placed();
 }
 
 } // namespace tk::detail
