@@ -2,11 +2,15 @@
 # One real-window session: its own display, a window manager or none, a built program in it, and
 # a player's clicks and keys, measured on the real frames.
 #
-#   session.sh [--wm NAME] exit|food PROGRAM EDITION LAYOUTS [--scale FACTOR] [--by-keys CONTROL]
+#   session.sh [--wm NAME] [--scale FACTOR] [--by-keys CONTROL] exit|food|arrows PROGRAM EDITION LAYOUTS
+#
+# The options may stand anywhere on the line.
 #
 # exit: "Выход" must end the program with status 0. food: "Кормить" opens the food window, the
 # first food chosen makes it go, then "Выход"; --by-keys chooses CONTROL of the food window with
-# Tab and Return instead of a click.
+# Tab and Return instead of a click. arrows: "Играть" clicked with the mouse, and after the game
+# the left and right arrows must turn the walking pet, as seen in pictures of the window (xwd and
+# pet_at.py), then "Выход".
 #
 # LAYOUTS is the tool that prints the edition's controls and the places of its windows from its
 # layout tables; nothing of a layout is written here. Every window must stand with its whole frame
@@ -42,41 +46,32 @@ skip() {
 
 wm=
 scale=1
-while [ $# -gt 0 ]; do
-    case "$1" in
-    --wm)
-        [ $# -ge 2 ] || fail "--wm takes a name"
-        wm=$2
-        shift 2
-        ;;
-    --scale)
-        [ $# -ge 2 ] || fail "--scale takes a factor"
-        scale=$2
-        shift 2
-        ;;
-    *) break ;;
-    esac
-done
-[ $# -ge 4 ] || fail "usage: session.sh [--wm NAME] [--scale FACTOR] exit|food PROGRAM EDITION LAYOUTS [--by-keys CONTROL]"
-mode=$1 program=$2 edition=$3 layouts=$4
-shift 4
-case "$mode" in exit | food) ;; *) fail "unknown mode $mode" ;; esac
 by_keys=
+positional=()
+# Options anywhere on the line, the four positional arguments in their order.
 while [ $# -gt 0 ]; do
     case "$1" in
-    --by-keys)
-        [ $# -ge 2 ] && [ "$mode" = food ] || fail "--by-keys belongs to the food mode and takes a control"
-        by_keys=$2
+    --wm | --scale | --by-keys)
+        [ $# -ge 2 ] || fail "$1 takes a value"
+        case "$1" in
+        --wm) wm=$2 ;;
+        --scale) scale=$2 ;;
+        --by-keys) by_keys=$2 ;;
+        esac
         shift 2
         ;;
-    --scale)
-        [ $# -ge 2 ] || fail "--scale takes a factor"
-        scale=$2
-        shift 2
+    --*) fail "unknown option $1" ;;
+    *)
+        positional+=("$1")
+        shift
         ;;
-    *) fail "unknown option $1" ;;
     esac
 done
+[ ${#positional[@]} -eq 4 ] ||
+    fail "usage: session.sh [--wm NAME] [--scale FACTOR] exit|food|arrows PROGRAM EDITION LAYOUTS [--by-keys CONTROL]"
+mode=${positional[0]} program=${positional[1]} edition=${positional[2]} layouts=${positional[3]}
+case "$mode" in exit | food | arrows) ;; *) fail "unknown mode $mode" ;; esac
+[ -z "$by_keys" ] || [ "$mode" = food ] || fail "--by-keys belongs to the food mode"
 [ -x "$program" ] || fail "no program at $program"
 case "$wm" in
 '' | openbox | fluxbox | icewm | xfwm4 | metacity | mutter) ;;
@@ -335,6 +330,41 @@ if [ "$mode" = food ]; then
     fi
     wait_gone Food
     kill -0 "$program_pid" 2>/dev/null || fail "the program ended after the meal: $(cat "$work/program.log")"
+fi
+
+if [ "$mode" = arrows ]; then
+    read -r -a play_button < <(rect_of main B_play)
+    read -r -a pet < <(rect_of main Image1)
+    read -r -a left_tree < <(rect_of main Image3)
+    read -r -a right_tree < <(rect_of main Image2)
+    band_top=$(pixels "${pet[1]}") band_height=$(pixels "${pet[3]}")
+    walk_from=$(pixels $((left_tree[0] + left_tree[2]))) walk_to=$(pixels "${right_tree[0]}")
+    # The leftmost column of the pet in the main window, read from its picture.
+    pet_x() {
+        xwd -id "$main" -silent | /usr/bin/python3 "$here/pet_at.py" "$band_top" "$band_height" "$walk_from" "$walk_to"
+    }
+    # How far the pet walks in 0.6 s: negative to the left.
+    pet_walks() {
+        local from to
+        from=$(pet_x) && sleep 0.6 && to=$(pet_x)
+        [ -n "$from" ] && [ -n "$to" ] || fail "no pet to be seen between the trees"
+        echo $((to - from))
+    }
+    click_rect "$main" "${play_button[@]}"
+    sleep 21.5 # the game's 20 seconds, and the walk it ends in
+    walked=$(pet_walks)
+    echo "session: after the game the pet walks $walked pixels in 0.6 s"
+    [ "$walked" -ne 0 ] || fail "the pet does not walk after the game"
+    # Away from the nearer tree first, so that no tree turns it on its own.
+    if [ $(($(pet_x) * 2)) -lt $((walk_from + walk_to)) ]; then keys=(Right Left); else keys=(Left Right); fi
+    for key in "${keys[@]}"; do
+        xdotool key "$key"
+        sleep 0.3 # the next tick shows the new direction
+        walked=$(pet_walks)
+        echo "session: after $key the pet walks $walked pixels in 0.6 s"
+        if [ "$key" = Right ]; then [ "$walked" -gt 0 ]; else [ "$walked" -lt 0 ]; fi ||
+            fail "$key does not turn the pet after a game started with the mouse"
+    done
 fi
 
 click_rect "$main" "${exit_rect[@]}"
