@@ -20,6 +20,11 @@
 # system put it (unmoved). At scale 1 the food window must not cover the main window, under a
 # window manager also where it is unmoved.
 #
+# --main-at right|edge (food mode): Xorg with its dummy driver (xorg-dummy.conf beside this
+# script) in place of Xvfb, its screen two monitors side by side, and the main window moved by the
+# player to the middle of the right monitor, or against the right edge of the left one, before
+# "Кормить"; the food window must then keep to the main window's monitor.
+#
 # --wm NAME: openbox (with openbox.xml beside this script), fluxbox, icewm, xfwm4 or metacity on
 # Xvfb, or mutter, GNOME's compositor, headless with XWayland. Without it Xvfb runs bare and no
 # window has a frame. A window manager that is not installed or cannot run here skips the session
@@ -47,16 +52,18 @@ skip() {
 wm=
 scale=1
 by_keys=
+main_at=
 positional=()
 # Options anywhere on the line, the four positional arguments in their order.
 while [ $# -gt 0 ]; do
     case "$1" in
-    --wm | --scale | --by-keys)
+    --wm | --scale | --by-keys | --main-at)
         [ $# -ge 2 ] || fail "$1 takes a value"
         case "$1" in
         --wm) wm=$2 ;;
         --scale) scale=$2 ;;
         --by-keys) by_keys=$2 ;;
+        --main-at) main_at=$2 ;;
         esac
         shift 2
         ;;
@@ -72,6 +79,8 @@ done
 mode=${positional[0]} program=${positional[1]} edition=${positional[2]} layouts=${positional[3]}
 case "$mode" in exit | food | arrows) ;; *) fail "unknown mode $mode" ;; esac
 [ -z "$by_keys" ] || [ "$mode" = food ] || fail "--by-keys belongs to the food mode"
+case "$main_at" in '' | right | edge) ;; *) fail "--main-at takes right or edge" ;; esac
+[ -z "$main_at" ] || [ "$mode" = food ] || fail "--main-at belongs to the food mode"
 [ -x "$program" ] || fail "no program at $program"
 case "$wm" in
 '' | openbox | fluxbox | icewm | xfwm4 | metacity | mutter) ;;
@@ -127,8 +136,14 @@ if [ "$wm" = mutter ]; then
     [ -n "$mutter_xauthority" ] && export XAUTHORITY=$mutter_xauthority
     echo "session: mutter on Wayland $WAYLAND_DISPLAY, XWayland on $DISPLAY"
 else
-    start_xvfb "$work"
-    echo "session: Xvfb on $DISPLAY"
+    if [ -n "$main_at" ]; then
+        start_xorg_monitors "$work" "$here/xorg-dummy.conf" ||
+            skip "Xorg with its dummy driver and two monitors cannot run here: $(tail -n3 "$work/xorg.out" 2>/dev/null)"
+        echo "session: Xorg on $DISPLAY, monitors $(xrandr --listmonitors | awk 'NR > 1 { printf "%s ", $3 }')"
+    else
+        start_xvfb "$work"
+        echo "session: Xvfb on $DISPLAY"
+    fi
     case "$wm" in
     '') ;;
     openbox) setsid openbox --sm-disable --config-file "$here/openbox.xml" >"$work/wm.log" 2>&1 & ;;
@@ -295,6 +310,28 @@ press_tabs() {
     done
 }
 
+# On two monitors the player first moves the main window: to the middle of the right monitor, or
+# against the right edge of the left one. Its monitor's part of the available area is then the
+# area the food window must keep to.
+if [ -n "$main_at" ]; then
+    if [ "$main_at" = right ]; then
+        to_x=$((1280 + (1280 - mw) / 2)) monitor_x=1280
+    else
+        to_x=$((1280 - mw)) monitor_x=0
+    fi
+    read -r l _ t _ < <(extents_of "$main")
+    xdotool windowmove "$main" $((to_x + l)) $((my + t))
+    window=$main
+    main_moved() { near "$fx" "$to_x"; }
+    frame_settles main_moved || fail "the main window did not move to $to_x"
+    mx=$fx my=$fy mw=$fw mh=$fh
+    echo "session: the player moved the main window's frame to $mx,$my"
+    right_end=$((ax + aw < monitor_x + 1280 ? ax + aw : monitor_x + 1280))
+    ax=$((ax > monitor_x ? ax : monitor_x))
+    aw=$((right_end - ax))
+    echo "session: the main window's monitor has the available area $ax,$ay ${aw}x$ah"
+fi
+
 if [ "$mode" = food ]; then
     click_rect "$main" "${food_button[@]}"
     food=$(window_named Food) || true
@@ -316,6 +353,8 @@ if [ "$mode" = food ]; then
     # centres new windows on the screen, over whatever is there.
     if [ "$food_place" = unmoved ] && [ "$wm" = xfwm4 ]; then
         echo "session: xfwm4 centres new windows: the unmoved food window may cover the main window"
+    elif [ "$main_at" = edge ]; then
+        echo "session: the main window stands against its monitor's edge: the food window, pushed in, covers it"
     elif [ "$scale" = 1 ] && { [ "$food_place" != unmoved ] || [ -n "$wm" ]; }; then
         apart "$fx" "$fy" "$fw" "$fh" "$mx" "$my" "$mw" "$mh"
     fi
