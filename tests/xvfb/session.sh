@@ -25,6 +25,10 @@
 # player to the middle of the right monitor, or against the right edge of the left one, before
 # "Кормить"; the food window must then keep to the main window's monitor.
 #
+# --then-wm xfwm4 (food mode, under a window manager on Xvfb): once the food window stands, xfwm4
+# replaces the window manager (--replace), and every frame must then stand wholly in the available
+# area.
+#
 # --wm NAME: openbox (with openbox.xml beside this script), fluxbox, icewm, xfwm4 or metacity on
 # Xvfb, or mutter, GNOME's compositor, headless with XWayland. Without it Xvfb runs bare and no
 # window has a frame. A window manager that is not installed or cannot run here skips the session
@@ -53,14 +57,16 @@ wm=
 scale=1
 by_keys=
 main_at=
+then_wm=
 positional=()
 # Options anywhere on the line, the four positional arguments in their order.
 while [ $# -gt 0 ]; do
     case "$1" in
-    --wm | --scale | --by-keys | --main-at)
+    --wm | --scale | --by-keys | --main-at | --then-wm)
         [ $# -ge 2 ] || fail "$1 takes a value"
         case "$1" in
         --wm) wm=$2 ;;
+        --then-wm) then_wm=$2 ;;
         --scale) scale=$2 ;;
         --by-keys) by_keys=$2 ;;
         --main-at) main_at=$2 ;;
@@ -81,6 +87,12 @@ case "$mode" in exit | food | arrows) ;; *) fail "unknown mode $mode" ;; esac
 [ -z "$by_keys" ] || [ "$mode" = food ] || fail "--by-keys belongs to the food mode"
 case "$main_at" in '' | right | edge) ;; *) fail "--main-at takes right or edge" ;; esac
 [ -z "$main_at" ] || [ "$mode" = food ] || fail "--main-at belongs to the food mode"
+case "$then_wm" in '' | xfwm4) ;; *) fail "--then-wm takes xfwm4" ;; esac
+[ -z "$then_wm" ] || { [ "$mode" = food ] && [ -n "$wm" ] && [ "$wm" != mutter ]; } ||
+    fail "--then-wm belongs to the food mode under a window manager on Xvfb"
+if [ -n "$then_wm" ] && ! command -v "$then_wm" >/dev/null; then
+    skip "$then_wm is not installed"
+fi
 [ -x "$program" ] || fail "no program at $program"
 case "$wm" in
 '' | openbox | fluxbox | icewm | xfwm4 | metacity | mutter) ;;
@@ -92,8 +104,10 @@ fi
 
 work=$(mktemp -d)
 wm_pid=
+then_wm_pid=
 cleanup() {
     stop_pid "$program_pid"
+    stop_group "$then_wm_pid"
     # The window manager runs in a process group of its own, with the session bus and helpers it
     # started (and XWayland, under mutter): all of them go with it.
     stop_group "$wm_pid"
@@ -359,6 +373,34 @@ if [ "$mode" = food ]; then
         apart "$fx" "$fy" "$fw" "$fh" "$mx" "$my" "$mw" "$mh"
     fi
     sleep 0.3
+    if [ -n "$then_wm" ]; then
+        # Another window manager takes over while the game runs: it frames both windows anew, and
+        # each frame must stay wholly in the available area it announces.
+        old_check=$(xprop -root -notype _NET_SUPPORTING_WM_CHECK | sed -n 's/.*window id # //p')
+        setsid dbus-run-session -- xfwm4 --compositor=off --replace >"$work/then-wm.log" 2>&1 &
+        then_wm_pid=$!
+        managing=
+        for _ in $(seq $((WAIT_S * 10))); do
+            check=$(xprop -root -notype _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*window id # //p')
+            if [ -n "$check" ] && [ "$check" != "$old_check" ] && xprop -id "$check" -notype _NET_WM_NAME >/dev/null 2>&1; then
+                managing=yes
+                break
+            fi
+            sleep 0.1
+        done
+        [ -n "$managing" ] || fail "$then_wm did not take over from $wm: $(tail -n3 "$work/then-wm.log")"
+        sleep 1 # its frames, and the game's answer to them
+        read -r ax ay aw ah _ < <({ xprop -root -notype _NET_WORKAREA 2>/dev/null | sed -n 's/.*= *//p' | tr -d ','; echo; } | head -n1)
+        [ -n "${ah:-}" ] || { ax=0 ay=0 aw=$screen_w ah=$screen_h; }
+        echo "session: $then_wm took over from $wm; the available area is $ax,$ay ${aw}x$ah"
+        on_screen() { inside "$fx" "$fy" "$fw" "$fh"; }
+        for window in "$main" "$food"; do
+            settled=yes
+            frame_settles on_screen || settled=
+            echo "session: under $then_wm the frame of window $window is $fx,$fy ${fw}x$fh"
+            [ -n "$settled" ] || fail "under $then_wm the frame of window $window is not wholly in the available area"
+        done
+    fi
     if [ -n "$by_keys" ]; then
         # The keys go to the window that has the keyboard: the new one, under a window manager.
         first=$(awk '$1 == "food" && $7 >= 0 { print $7 }' "$work/layouts" | sort -n | head -n1)
