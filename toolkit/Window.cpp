@@ -402,7 +402,7 @@ void Window::show() {
                     keepOnScreen();
             });
     }
-    if (first)
+    if (first && built_->placing)
         askPlace();
     w->show();
     if (first) {
@@ -427,8 +427,8 @@ QRect Window::areaFor(const QRect& frame) const {
     return monitor ? monitor->availableGeometry() : frame;
 }
 
-// Asks for the window's place before it is mapped, so that a window manager that takes the
-// position a window asks for and ignores later moves puts it where the game says: the client
+// Asks a window manager for the window's place before the window is mapped, so that a manager
+// that takes the position a window asks for and ignores later moves puts it where the game says: the client
 // area's position, computed from the frame the manager announced, or before any is known from the
 // frame of the window it is placed from. A coordinate the game did not set is that window's; a
 // window the game leaves to the window system asks for nothing.
