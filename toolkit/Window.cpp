@@ -389,6 +389,9 @@ void Window::show() {
     // A window manager frames and places a new window on its own time; the window's place is
     // settled once it has. Elsewhere the window stands where it is shown.
     if (first && detail::framedLater()) {
+        // Before the native window exists: a manager that places a window once takes the
+        // position it was made at, and no later move or hint.
+        askPlace();
         w->winId(); // the window must exist to ask for its frame before it is mapped
         // A game that has ended behind its message leaves its windows where they are.
         built_->placing = std::make_unique<detail::AfterFraming>(
@@ -402,8 +405,6 @@ void Window::show() {
                     keepOnScreen();
             });
     }
-    if (first && built_->placing)
-        askPlace();
     w->show();
     if (first) {
         if (!built_->placing)
@@ -427,22 +428,18 @@ QRect Window::areaFor(const QRect& frame) const {
     return monitor ? monitor->availableGeometry() : frame;
 }
 
-// Asks a window manager for the window's place before the window is mapped, so that a manager
-// that takes the position a window asks for and ignores later moves puts it where the game says: the client
-// area's position, computed from the frame the manager announced, or before any is known from the
-// frame of the window it is placed from. A coordinate the game did not set is that window's; a
-// window the game leaves to the window system asks for nothing.
+// Asks a window manager for the window's place before the window is made and mapped, so that a
+// manager that takes the position a window is made at and ignores later moves puts it where the
+// game says: the client area's position, which Qt also writes into WM_NORMAL_HINTS with the
+// user-position flag. Nothing of this window's frame is known yet, so the frame is taken to be as
+// large as that of the window it is placed from; a coordinate the game did not set is that
+// window's. A window the game leaves to the window system asks for nothing.
 void Window::askPlace() {
     QWidget* w = built_->widget.get();
     if (!layout_.clientAt && !built_->pendingLeft && !built_->pendingTop)
         return;
     const QWidget* from = built_->placedFrom ? built_->placedFrom->widget() : nullptr;
-    std::optional<QMargins> announced = built_->placing ? built_->placing->announcedFrame() : std::nullopt;
-    QMargins margins;
-    if (announced)
-        margins = *announced;
-    else if (from && from->windowHandle())
-        margins = from->windowHandle()->frameMargins();
+    const QMargins margins = from && from->windowHandle() ? from->windowHandle()->frameMargins() : QMargins();
     const QPoint frameOffset(margins.left(), margins.top());
     QPoint at = w->geometry().topLeft() - frameOffset;
     if (from)

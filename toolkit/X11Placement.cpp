@@ -7,10 +7,8 @@
 
 #include <xcb/xcb.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <cstring>
-#include <thread>
 
 namespace tk::detail {
 
@@ -21,9 +19,6 @@ namespace {
 constexpr int kQuietMs = 200;
 // A manager that never says it framed the window is taken to have placed it by then.
 constexpr int kDeadlineMs = 2000;
-// A manager that answers the request for the frame's size does so within this.
-constexpr auto kAnswerWait = std::chrono::milliseconds(100);
-constexpr auto kAnswerPoll = std::chrono::milliseconds(5);
 
 xcb_connection_t* connection() {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
@@ -42,18 +37,12 @@ xcb_atom_t atom(xcb_connection_t* c, const char* name) {
     return a;
 }
 
-// The four numbers of _NET_FRAME_EXTENTS (left, right, top, bottom), if the window has them.
-std::optional<QMargins> extents(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property) {
+bool hasProperty(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property) {
     xcb_get_property_reply_t* reply =
-        xcb_get_property_reply(c, xcb_get_property(c, 0, window, property, XCB_ATOM_CARDINAL, 0, 4), nullptr);
-    std::optional<QMargins> margins;
-    if (reply && reply->format == 32 && xcb_get_property_value_length(reply) >= 16) {
-        const auto* v = static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
-        margins =
-            QMargins(static_cast<int>(v[0]), static_cast<int>(v[2]), static_cast<int>(v[1]), static_cast<int>(v[3]));
-    }
+        xcb_get_property_reply(c, xcb_get_property(c, 0, window, property, XCB_ATOM_ANY, 0, 4), nullptr);
+    const bool has = reply && reply->type != XCB_ATOM_NONE;
     std::free(reply);
-    return margins;
+    return has;
 }
 
 } // namespace
@@ -97,22 +86,6 @@ AfterFraming::AfterFraming(QWindow* window, std::function<void()> placed, std::f
 AfterFraming::~AfterFraming() {
     if (qGuiApp)
         qGuiApp->removeNativeEventFilter(this);
-}
-
-std::optional<QMargins> AfterFraming::announcedFrame() const {
-    xcb_connection_t* c = connection();
-    if (!c)
-        return std::nullopt;
-    // The manager answers on its own time; the window is not shown before it has, or before the
-    // wait is over.
-    const auto until = std::chrono::steady_clock::now() + kAnswerWait;
-    for (;;) {
-        if (std::optional<QMargins> frame = extents(c, id_, extentsAtom_))
-            return frame;
-        if (std::chrono::steady_clock::now() >= until)
-            return std::nullopt;
-        std::this_thread::sleep_for(kAnswerPoll);
-    }
 }
 
 bool AfterFraming::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
@@ -164,7 +137,7 @@ void AfterFraming::settled() {
     if (!framed_) {
         // The frame's size may have been set before mapping, in answer to the request.
         xcb_connection_t* c = connection();
-        framed_ = c && extents(c, id_, extentsAtom_);
+        framed_ = c && hasProperty(c, id_, extentsAtom_);
     }
     if (framed_)
         finish();

@@ -3,14 +3,12 @@
 #pragma once
 
 #include <QAbstractNativeEventFilter>
-#include <QMargins>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
 
 #include <cstdint>
 #include <functional>
-#include <optional>
 
 class QWindow;
 
@@ -31,10 +29,6 @@ class AfterFraming : public QObject, public QAbstractNativeEventFilter {
 public:
     AfterFraming(QWindow* window, std::function<void()> placed, std::function<void()> reframed);
     ~AfterFraming() override;
-
-    // The frame the manager said it will draw, in answer to the request made before mapping;
-    // waits a moment for the answer, and gives nothing for a manager that does not give one.
-    std::optional<QMargins> announcedFrame() const;
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
