@@ -30,8 +30,7 @@ public:
 // Mimzel10 made as its program makes it, on the benchmark's host; nullptr where that failed.
 inline std::unique_ptr<testing::Game> makeMimzel10(BenchHost& host, std::unique_ptr<tk::Program>& program) {
     host.handle([&] { program = editions::makeMimzel10(host); });
-    auto* form = dynamic_cast<game::Form1*>(program.get());
-    return form ? std::make_unique<testing::Game>(*form) : nullptr;
+    return program ? testing::Game::of(*program) : nullptr;
 }
 
 // Puts a timestamp in front of a timer's own handler, with a look before and after it.

@@ -35,6 +35,7 @@
 #include "game/FullWindow.h"
 #include "support/Widgets.h"
 #include "toolkit/QtHost.h"
+#include "toolkit/Twips.h"
 #include "toolkit/Window.h"
 
 namespace {
@@ -49,7 +50,6 @@ constexpr int kRobotMs = 6000;      // the robot's walk in, for its rhythm only
 constexpr int kWarmTicks = 5;       // walking ticks before the measured walk begins
 constexpr int kWatchdogMs = 60000;  // a run that never ends is a broken run
 constexpr double kWalkTickMs = 200; // the walking pet's step
-constexpr float kTwipsPerPx = 15.0f;
 
 int walkMs() { return bench::positiveFromEnv("IDLEBENCH_WALK_MS", kWalkMs); }
 
@@ -156,14 +156,14 @@ int runGame(int argc, char** argv) {
         host.handle([&] { form->B_robot_Click(); });
         QTimer::singleShot(std::min(kRobotMs, walkMs()), &app, &QCoreApplication::quit);
     };
-    stampTicks(*form->Timer1, walk.walking, {}, [&] {
-        if (form->State != "G")
+    stampTicks(*form->controls.Timer1, walk.walking, {}, [&] {
+        if (form->state.State != "G")
             walk.walking.at.pop_back(); // hatching ticks are not steps
         else
             walk.walked(app, robot);
     });
-    stampTicks(*form->Timer5, walk.vitals);
-    stampTicks(*form->Timer2, walk.robot);
+    stampTicks(*form->controls.Timer5, walk.vitals);
+    stampTicks(*form->controls.Timer2, walk.robot);
 
     host.handle([&] { program->start(); });
     watchdog(app);
@@ -239,8 +239,8 @@ int runBare(int argc, char** argv) {
             step = -100;
         left += step;
         frame = frame == 1 ? 2 : 1;
-        image->move(static_cast<int>(std::lround(left / kTwipsPerPx)),
-                    static_cast<int>(std::lround(top / kTwipsPerPx)));
+        image->move(static_cast<int>(std::lround(left / tk::kTwipsPerPixel)),
+                    static_cast<int>(std::lround(top / tk::kTwipsPerPixel)));
         QPixmap pixmap;
         const std::string file = std::string(step < 0 ? "L" : "R") + (frame == 1 ? "1" : "2") + ".bmp";
         if (pixmap.load(QString::fromStdString(kDistDir + "/" + file)))

@@ -81,20 +81,20 @@ int runWalk(int argc, char** argv) {
     long largeShowings = 0;      // steps showing a picture wider than the shipped 32 pixels
     std::set<std::string> shown; // the walking pictures shown so far
     TimePoint begin{};
-    bench::stampTicks(*form->Timer1, walking, {}, [&] {
-        if (form->State != "G") {
+    bench::stampTicks(*form->controls.Timer1, walking, {}, [&] {
+        if (form->state.State != "G") {
             walking.at.pop_back(); // hatching ticks are not steps
             return;
         }
-        if (begun && !ended && form->Image1->width() > 32 * 15)
+        if (begun && !ended && form->controls.Image1->width() > 32 * 15)
             ++largeShowings;
-        shown.insert(form->Image1->picture().name());
+        shown.insert(form->controls.Image1->picture().name());
         if (begun || walking.at.size() < kWarmTicks || shown.size() < 4)
             return;
         begun = true;
         // Fed and rested, so that it walks the whole time instead of going hungry halfway.
-        form->Satiety = 100;
-        form->Vigor = 100;
+        form->state.Satiety = 100;
+        form->state.Vigor = 100;
         decodesBefore = tk::pictureCacheFigures().decodes;
         begin = SteadyClock::now();
         std::printf("begin\n");

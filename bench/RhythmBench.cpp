@@ -35,6 +35,7 @@
 #include "game/FullWindow.h"
 #include "support/Widgets.h"
 #include "toolkit/QtHost.h"
+#include "toolkit/Twips.h"
 #include "toolkit/Window.h"
 
 namespace {
@@ -48,7 +49,6 @@ using bench::TimePoint;
 constexpr int kSettleMs = 500;     // the window is shown and painted before the Play click
 constexpr int kGameMs = 20000;     // Timer4
 constexpr int kWatchdogMs = 30000; // a run that never ends is a broken run
-constexpr float kTwipsPerPx = 15.0f;
 
 // Lanes that the pet never walks into: it stays between 1440 and 5880 twips, so a 480-twip
 // picture left of 960 or right of 5880 cannot touch it. The clock and the padlock fall over the
@@ -138,12 +138,12 @@ int runGame(int argc, char** argv) {
             if (image->left() != left)
                 image->setLeft(left);
     };
-    stampTicks(*form->Timer3, run.falling, keepToLanes, [&] {
-        if (!form->Timer3->enabled() && !run.ended)
+    stampTicks(*form->controls.Timer3, run.falling, keepToLanes, [&] {
+        if (!form->controls.Timer3->enabled() && !run.ended)
             ++run.hits;
     });
-    stampTicks(*form->Timer1, run.main);
-    form->Timer4->onTimer = [&app, &run, original = form->Timer4->onTimer] {
+    stampTicks(*form->controls.Timer1, run.main);
+    form->controls.Timer4->onTimer = [&app, &run, original = form->controls.Timer4->onTimer] {
         run.finish();
         original();
         QTimer::singleShot(0, &app, &QCoreApplication::quit);
@@ -173,8 +173,8 @@ struct BareFalling {
         top += 20;
         if (top > windowHeight)
             top = -height;
-        widget->move(static_cast<int>(std::lround(left / kTwipsPerPx)),
-                     static_cast<int>(std::lround(top / kTwipsPerPx)));
+        widget->move(static_cast<int>(std::lround(left / tk::kTwipsPerPixel)),
+                     static_cast<int>(std::lround(top / tk::kTwipsPerPixel)));
     }
 };
 
@@ -200,7 +200,8 @@ int runBare(int argc, char** argv) {
         timer->setTimerType(Qt::PreciseTimer);
         timer->setInterval(intervalMs);
     }
-    const float windowHeight = static_cast<float>(testing::widgetOf(window)->frameGeometry().height()) * kTwipsPerPx;
+    const float windowHeight =
+        static_cast<float>(testing::widgetOf(window)->frameGeometry().height()) * tk::kTwipsPerPixel;
     QObject::connect(&timer1, &QTimer::timeout, [&] { run.main.stamp(); });
     QObject::connect(&timer3, &QTimer::timeout, [&] {
         run.falling.stamp();
@@ -220,8 +221,8 @@ int runBare(int argc, char** argv) {
     timer5.start(); // timer2 stays off, as the robot does
     QTimer::singleShot(kSettleMs, &app, [&] {
         for (BareFalling& p : falling)
-            p.widget->move(static_cast<int>(std::lround(p.left / kTwipsPerPx)),
-                           static_cast<int>(std::lround(p.top / kTwipsPerPx)));
+            p.widget->move(static_cast<int>(std::lround(p.left / tk::kTwipsPerPixel)),
+                           static_cast<int>(std::lround(p.top / tk::kTwipsPerPixel)));
         // The controls the pictures fall across look as they do in a game, since each look
         // draws at its own cost: the buttons grey, the sliders near full.
         for (const tk::ControlRow& c : layout.controls) {

@@ -23,6 +23,7 @@
 #include "support/Game.h"
 #include "toolkit/Picture.h"
 #include "toolkit/TestHost.h"
+#include "toolkit/Twips.h"
 
 namespace {
 
@@ -36,12 +37,11 @@ void paint() { QCoreApplication::processEvents(); }
 struct WalkingGame {
     WalkingGame() : host(kDistDir + "/Mimzel10") {
         host.handle([&] { program = editions::makeMimzel10(host); });
-        auto* form1 = dynamic_cast<game::Form1*>(program.get());
-        if (!form1)
+        form = program ? testing::Game::of(*program) : nullptr;
+        if (!form)
             throw std::runtime_error("Mimzel10 has no game main window");
-        form = std::make_unique<testing::Game>(*form1);
         host.handle([&] { program->start(); });
-        form->State = "G";
+        form->state.State = "G";
         paint();
     }
     [[gnu::noinline]] void tick() { // out of line, so that a profile shows it
@@ -86,7 +86,7 @@ struct BareWindow {
         if (left + 480 >= 5880)
             step = -100;
         left += step;
-        image->move(static_cast<int>(std::lround(left / 15.0f)), 344);
+        image->move(static_cast<int>(std::lround(left / tk::kTwipsPerPixel)), 344);
         loadAndShow();
     }
 

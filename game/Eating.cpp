@@ -1,25 +1,11 @@
 // Eating: the chosen food empties beside the pet, one frame a second, then the pet walks on.
+#include "game/Foods.h"
 #include "game/Form1.h"
 #include "game/Rhythms.h"
-
-#include <string_view>
 
 namespace game {
 
 namespace {
-
-struct Food {
-    std::string_view kind;
-    const char* pictures; // the food's pictures are <pictures>1.bmp to <pictures>4.bmp
-    bool drink;           // the bottle: the pet drinks from frame 2 on
-    int lastFrame;        // the frame that ends the meal
-};
-
-constexpr Food kFoods[] = {
-    {"K", "fk_", false, 9},
-    {"C", "fc_", false, 9},
-    {"B", "fb_", true, 10},
-};
 
 struct MealFrame {
     int foodStep;    // the food's picture from this frame on; 0 leaves it

@@ -1,5 +1,6 @@
 // The falling-objects game: dodge the clock and the padlock, catch the target, 20 seconds long,
 // with three lives that hatch the pet again.
+#include "game/Distances.h"
 #include "game/Form1.h"
 #include "game/Rhythms.h"
 
@@ -18,11 +19,11 @@ void Form1::enableGameButtons(bool enabled) {
 void Form1::resetFallingObjects() {
     // Each at its own height above the window; their lefts stay.
     if (I4)
-        I4->setTop(-800);
+        I4->setTop(kClockStartTwips);
     if (I5)
-        I5->setTop(-2000);
+        I5->setTop(kPadlockStartTwips);
     if (I6)
-        I6->setTop(-3000);
+        I6->setTop(kTargetStartTwips);
 }
 
 void Form1::B_play_Click() {
@@ -72,7 +73,7 @@ void Form1::Timer3_Timer() {
         Landing& to = landings[n++];
         to.object = p;
         to.left = p->left();
-        to.top = p->top() + 20;
+        to.top = p->top() + kFallStepTwips;
         if (to.top > windowHeight) {
             to.wrapped = true;
             to.left = host_.randomFraction() * windowWidth;

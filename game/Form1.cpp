@@ -1,21 +1,13 @@
 // The game frame: start-up, the binding of events, the tick dispatcher and the Exit button.
 #include "game/Form1.h"
+#include "game/AssetFolder.h"
 #include "game/Rhythms.h"
 
-#include <vector>
+#include <type_traits>
 
 #include "toolkit/Host.h"
 
 namespace game {
-
-std::string assetFolder(const std::string& programFolder) {
-    // Back from the end to the last separator: the parent folder, separator included. At the
-    // root the path already ends in one and is its own asset folder.
-    std::size_t i = programFolder.size();
-    while (i > 0 && programFolder[i - 1] != kSeparator)
-        --i;
-    return programFolder.substr(0, i);
-}
 
 Form1::Form1(tk::Host& host, Edition edition)
     : host_(host), name_(std::move(edition.name)), rules_(std::move(edition.rules)),
@@ -27,68 +19,91 @@ Form1::Form1(tk::Host& host, Edition edition)
 
 Form1::~Form1() = default;
 
-void Form1::findControls() {
-    const tk::Window& w = *form1_;
-    Timer1 = w.findTimer("Timer1");
-    Timer2 = w.findTimer("Timer2");
-    Timer3 = w.findTimer("Timer3");
-    Timer4 = w.findTimer("Timer4");
-    Timer5 = w.findTimer("Timer5");
-    Image1 = w.findImage("Image1");
-    Image2 = w.findImage("Image2");
-    Image3 = w.findImage("Image3");
-    Image4 = w.findImage("Image4");
-    Image5 = w.findImage("Image5");
-    Image6 = w.findImage("Image6");
-    Im_sun = w.findImage("Im_sun");
-    Im_robot = w.findImage("Im_robot");
-    Im_food = w.findImage("Im_food");
-    I4 = w.findImage("I4");
-    I5 = w.findImage("I5");
-    I6 = w.findImage("I6");
-    Slider1 = w.findSlider("Slider1");
-    Slider2 = w.findSlider("Slider2");
-    ImageList1 = w.findImageList("ImageList1");
+// clang-format off
+const std::vector<Form1::ControlEntry>& Form1::controlTable() {
+    static const std::vector<ControlEntry> table = {
+        // name        member                 event                   bound if                  sets  every layout / needed by
+        // The main tick, hatching and walking, and the way out.
+        {"Timer1",     &Controls::Timer1,     &Form1::Timer1_Timer,   nullptr,                  0,    true},
+        {"Image1",     &Controls::Image1,     &Form1::Image1_Click,   &Rules::petClickRevives,  0,    true},
+        {"Image2",     &Controls::Image2,     nullptr,                nullptr,                  0,    true},
+        {"Image3",     &Controls::Image3,     nullptr,                nullptr,                  0,    true},
+        {"Command1",   {},                    &Form1::Command1_Click},
+        // Eating.
+        {"Im_food",    &Controls::Im_food,    nullptr,                nullptr,                  0,    false, {"B_food", "B_eat"}},
+        {"B_food",     {},                    &Form1::B_food_Click},
+        {"B_eat",      {},                    nullptr,                nullptr,                  'E'},
+        // The robot and its friends' visit.
+        {"Timer2",     &Controls::Timer2,     &Form1::Timer2_Timer,   nullptr,                  0,    false, {"B_robot"}},
+        {"Im_robot",   &Controls::Im_robot,   nullptr,                nullptr,                  0,    false, {"B_robot", "Timer2"}},
+        {"ImageList1", &Controls::ImageList1},
+        {"B_robot",    {},                    &Form1::B_robot_Click},
+        // The falling-objects game and its lives.
+        {"Timer3",     &Controls::Timer3,     &Form1::Timer3_Timer,   nullptr,                  0,    false, {"B_play"}},
+        {"Timer4",     &Controls::Timer4,     &Form1::Timer4_Timer},
+        {"I4",         &Controls::I4},
+        {"I5",         &Controls::I5},
+        {"I6",         &Controls::I6},
+        {"Image4",     &Controls::Image4,     &Form1::Image4_Click},
+        {"Image5",     &Controls::Image5,     &Form1::Image5_Click},
+        {"Image6",     &Controls::Image6,     &Form1::Image6_Click},
+        {"B_play",     {},                    &Form1::B_play_Click},
+        // The sky, and the buttons that change it.
+        {"Im_sun",     &Controls::Im_sun,     nullptr,                nullptr,                  0,    false, {"Timer4", "B_Go"}, true},
+        {"B_Go",       {},                    &Form1::B_Go_Click,     nullptr,                  'G'},
+        {"B_Sleep",    {},                    &Form1::B_Sleep_Click,  nullptr,                  'S'},
+        // The vitals.
+        {"Timer5",     &Controls::Timer5,     &Form1::Timer5_Timer},
+        {"Slider1",    &Controls::Slider1,    nullptr,                nullptr,                  0,    false, {"Timer5"}},
+        {"Slider2",    &Controls::Slider2,    nullptr,                nullptr,                  0,    false, {"Timer5"}},
+        // Death and medicine.
+        {"B_death",    {},                    &Form1::B_death_Click,  nullptr,                  'D'},
+        {"B_med",      {},                    &Form1::B_med_Click},
+    };
+    return table;
 }
+// clang-format on
 
 namespace {
 
-// What a behaviour's handlers use without asking: a layout that has the first control must have
-// the others.
-struct Needs {
-    const char* control;
-    std::vector<const char*> needs;
-};
+// The control of a name, of the kind its member holds.
+tk::Timer* found(const tk::Window& w, const char* name, tk::Timer*) { return w.findTimer(name); }
+tk::Image* found(const tk::Window& w, const char* name, tk::Image*) { return w.findImage(name); }
+tk::Slider* found(const tk::Window& w, const char* name, tk::Slider*) { return w.findSlider(name); }
+tk::ImageList* found(const tk::Window& w, const char* name, tk::ImageList*) { return w.findImageList(name); }
+
+bool has(const tk::Window& w, const std::string& name) {
+    return w.findImage(name) || w.findButton(name) || w.findTimer(name) || w.findSlider(name) || w.findImageList(name);
+}
 
 } // namespace
 
+void Form1::findControls() {
+    const tk::Window& w = *form1_;
+    Controls& controls = *this;
+    for (const ControlEntry& row : controlTable())
+        std::visit(
+            [&](auto member) {
+                if constexpr (!std::is_same_v<decltype(member), std::monostate>)
+                    controls.*member = found(w, row.name, controls.*member);
+            },
+            row.member);
+}
+
 void Form1::requireControls() const {
     const tk::Window& w = *form1_;
-    const auto has = [&w](const std::string& name) {
-        return w.findImage(name) || w.findButton(name) || w.findTimer(name) || w.findSlider(name) ||
-               w.findImageList(name);
-    };
-    const bool goShowsSky = !rules_.buttonsOnlySetState && !rules_.goButtonOnlyWalks;
-    // clang-format off
-    const Needs needs[] = {
-        {nullptr, {"Timer1", "Image1", "Image2", "Image3"}}, // the main tick, hatching and walking
-        {"B_food", {"Im_food"}},
-        {"B_eat", {"Im_food"}},
-        {"B_robot", {"Timer2", "Im_robot"}},
-        {"Timer2", {"Im_robot"}},
-        {"B_play", {"Timer3"}},
-        {"Timer4", goShowsSky ? std::vector<const char*>{"Im_sun"} : std::vector<const char*>{}},
-        {"B_Go", goShowsSky ? std::vector<const char*>{"Im_sun"} : std::vector<const char*>{}},
-        {"Timer5", {"Slider1", "Slider2"}},
-    };
-    // clang-format on
-    for (const Needs& n : needs) {
-        if (n.control && !has(n.control))
+    // Where the buttons only set a state, or "Ходить" only walks, nothing shows the sun.
+    const bool underTheSky = !rules_.buttonsOnlySetState && !rules_.goButtonOnlyWalks;
+    for (const ControlEntry& row : controlTable()) {
+        if (has(w, row.name))
             continue;
-        for (const char* needed : n.needs)
-            if (!has(needed))
-                throw tk::Failure(name_ + ": the layout has no " + needed +
-                                  (n.control ? std::string(", which ") + n.control + " needs" : std::string()));
+        if (row.everyLayout)
+            throw tk::Failure(name_ + ": the layout has no " + row.name);
+        if (row.onlyUnderTheSky && !underTheSky)
+            continue;
+        for (const char* needer : row.neededBy)
+            if (has(w, needer))
+                throw tk::Failure(name_ + ": the layout has no " + row.name + ", which " + needer + " needs");
     }
 }
 
@@ -102,44 +117,29 @@ void Form1::bindEvents() {
         w.onKeyDown = [this](int key) { Form_KeyDown(key); };
     w.onClosedByFrame = [this] { host_.endProgram(); };
 
-    // Each timer that the layout has ticks its handler, bound once: the timers stay the same at
-    // every Load.
-    const auto tick = [&](const char* name, void (Form1::*handler)()) {
-        if (tk::Timer* timer = w.findTimer(name))
-            timer->onTimer = [this, handler] { (this->*handler)(); };
-    };
-    tick("Timer1", &Form1::Timer1_Timer);
-    tick("Timer2", &Form1::Timer2_Timer);
-    tick("Timer3", &Form1::Timer3_Timer);
-    tick("Timer4", &Form1::Timer4_Timer);
-    tick("Timer5", &Form1::Timer5_Timer);
-
-    // Each control that the layout has gets its handler.
-    const auto bind = [&](const char* control, void (Form1::*handler)()) {
-        if (w.findButton(control) || w.findImage(control))
-            w.onClick(control, [this, handler] { (this->*handler)(); });
-    };
-    bind("Command1", &Form1::Command1_Click);
-    bind("B_food", &Form1::B_food_Click);
-    bind("B_robot", &Form1::B_robot_Click);
-    bind("B_play", &Form1::B_play_Click);
-    bind("B_med", &Form1::B_med_Click);
-    if (rules_.petClickRevives)
-        bind("Image1", &Form1::Image1_Click);
-    if (rules_.buttonsOnlySetState) {
-        // The oldest editions: a button is a state, nothing more.
-        for (const auto& [control, code] : {std::pair{"B_Go", "G"}, {"B_Sleep", "S"}, {"B_death", "D"}, {"B_eat", "E"}})
-            if (w.findButton(control))
-                w.onClick(control, [this, state = std::string(code)] { State = state; });
-    } else {
-        bind("B_Go", rules_.goButtonOnlyWalks ? &Form1::walkAgain : &Form1::B_Go_Click);
-        bind("B_Sleep", &Form1::B_Sleep_Click);
-        bind("B_death", &Form1::B_death_Click);
+    // Each control that the layout has gets its handler: a timer once, since the timers stay the
+    // same at every Load, and a click by its control's name.
+    for (const ControlEntry& row : controlTable()) {
+        if (tk::Timer* timer = w.findTimer(row.name)) {
+            if (row.event)
+                timer->onTimer = [this, handler = row.event] { (this->*handler)(); };
+            continue;
+        }
+        if (!w.findButton(row.name) && !w.findImage(row.name))
+            continue;
+        if (rules_.buttonsOnlySetState && row.setsState) {
+            // The oldest editions: a button is a state, nothing more.
+            w.onClick(row.name, [this, state = std::string(1, row.setsState)] { State = state; });
+            continue;
+        }
+        if (row.event && (!row.boundIf || rules_.*row.boundIf))
+            w.onClick(row.name, [this, handler = row.event] { (this->*handler)(); });
     }
-    for (const char* lives : {"Image4", "Image5", "Image6"})
-        if (w.findImage(lives))
-            w.onClick(lives, [this, lives] { Lives_Click(form1_->image(lives)); });
 }
+
+void Form1::Image4_Click() { Lives_Click(*Image4); }
+void Form1::Image5_Click() { Lives_Click(*Image5); }
+void Form1::Image6_Click() { Lives_Click(*Image6); }
 
 void Form1::start() { form1_->show(); }
 

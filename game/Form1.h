@@ -3,10 +3,12 @@
 // most a few overridden handlers.
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <string>
+#include <variant>
+#include <vector>
 
+#include "game/Edition.h"
 #include "game/Form2.h"
 #include "game/Rules.h"
 #include "game/State.h"
@@ -16,21 +18,11 @@
 namespace tk {
 class Host;
 }
-namespace testing {
-class Game;
-}
 
 namespace game {
 
-// One edition's main window: its name, its layout table and its differences from Mimzel10.
-struct Edition {
-    std::string name; // the program's, for the messages of a layout that cannot be played
-    tk::WindowLayout form1;
-    Rules rules;
-};
-
-// The controls the handlers use, by their names in the layouts; nullptr where an edition's layout
-// does not have one.
+// The controls the handlers hold, each found by its name in the layout (Form1's table of controls
+// says which); nullptr where an edition's layout does not have one.
 struct Controls {
     tk::Timer* Timer1 = nullptr; // the main tick
     tk::Timer* Timer2 = nullptr; // the robot
@@ -63,10 +55,39 @@ public:
     void start() override;
 
     tk::Window& window() { return *form1_; }
+    const tk::Window& mainWindow() const override { return *form1_; }
     Form2* foodWindow() { return form2_.get(); } // nullptr until the first "Кормить"
     const Rules& rules() const { return rules_; }
 
 protected:
+    using Handler = void (Form1::*)();
+    // Where a control is held: a member of Controls, or none for a button, which the handlers
+    // find by its name.
+    template <class Control> using In = Control* Controls::*;
+    using Member = std::variant<std::monostate, In<tk::Timer>, In<tk::Image>, In<tk::Slider>, In<tk::ImageList>>;
+
+    // One row of the table of controls: a control's name, the member that holds it, the handler
+    // its Click or Timer event runs, and what needs it. A layout names a control in any case, as
+    // the window finds it.
+    struct ControlEntry {
+        const char* name;
+        Member member = {};
+        Handler event = nullptr;
+        // The event is bound only where this rule holds (none: wherever the layout has the control).
+        bool Rules::*boundIf = nullptr;
+        // Where the buttons only set a state (buttonsOnlySetState), the state this one sets in
+        // place of its handler.
+        char setsState = 0;
+        // What needs it: every layout, or every layout that has one of these controls...
+        bool everyLayout = false;
+        std::vector<const char*> neededBy = {};
+        // ...where "Ходить" shows the sun (the buttons do more than set a state, and more than walk).
+        bool onlyUnderTheSky = false;
+    };
+    // Every control a handler uses or binds, by behaviour. A new control is a row here and its place
+    // in a layout.
+    static const std::vector<ControlEntry>& controlTable();
+
     // ---- Event handlers; virtual where an edition does something else ----
     void Form_Load();
     void Form_KeyDown(int KeyCode);
@@ -76,7 +97,7 @@ protected:
     void Timer4_Timer(); // the end of a game
     void Timer5_Timer(); // the vitals clock
     virtual void B_Go_Click();
-    void walkAgain(); // "Ходить" of the editions whose button only walks
+    void walkAgain(); // "Ходить" of the editions whose button only walks (goButtonOnlyWalks)
     void B_Sleep_Click();
     void B_death_Click();
     void Image1_Click();
@@ -85,6 +106,9 @@ protected:
     virtual void B_play_Click();
     virtual void B_med_Click();
     void Lives_Click(tk::Image& icon);
+    void Image4_Click(); // the lives, each its own
+    void Image5_Click();
+    void Image6_Click();
     void Command1_Click();
 
     // ---- State handlers, run by the dispatcher ----
@@ -119,9 +143,6 @@ protected:
     std::unique_ptr<Form2> form2_;
 
 private:
-    // The tests look at the state and the controls and call a handler or two directly.
-    friend class ::testing::Game;
-
     // The controls are found again at every Load of the window, so they never outlive the
     // controls the window built; the timers' handlers are bound once, and the click bindings,
     // which outlive an unload, name their control.
@@ -129,15 +150,5 @@ private:
     void requireControls() const;
     void bindEvents();
 };
-
-// The asset folder: the parent of the program's folder, ending in the separator; a program at
-// the root reads its pictures from the root.
-std::string assetFolder(const std::string& programFolder);
-
-// Vigour after a change; leaving the 16-bit range is an error that ends the program.
-std::int16_t addVigor(std::int16_t vigor, int change);
-
-// The file system's separator, which every picture path joins with.
-inline constexpr char kSeparator = '/';
 
 } // namespace game

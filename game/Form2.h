@@ -1,5 +1,6 @@
-// The food window: three foods to choose from. Made at the first "Кормить", hidden after a
-// choice, discarded when closed by its frame and made (and placed) anew at the next showing.
+// The food window: three foods to choose from. Made at the first "Кормить" and kept from then on;
+// hidden after a choice. Closed by its frame, it is unloaded: its controls are discarded, and the
+// next "Кормить" builds them anew and runs its Load again, which places it again.
 #pragma once
 
 #include <memory>
@@ -9,6 +10,8 @@
 #include "toolkit/Window.h"
 
 namespace game {
+
+struct Food;
 
 class Form2 {
 public:
@@ -20,7 +23,7 @@ public:
     // Its Load handler: stands the window beside or below the main window.
     void Form_Load();
     // A click on one of the three foods.
-    void choose(const char* foodKind, int satiety);
+    void choose(const Food& food);
 
 private:
     GameState& shared_;

@@ -2,7 +2,7 @@
 // and the editions just before it start from it and take away or move what they differ in.
 #pragma once
 
-#include "game/Form1.h"
+#include "game/Edition.h"
 
 namespace game {
 

@@ -1,4 +1,5 @@
 // The robot companion: it walks in from the left, meets the pet, and walks back out.
+#include "game/Distances.h"
 #include "game/Form1.h"
 
 namespace game {
@@ -30,7 +31,7 @@ void Form1::Timer2_Timer() {
     // The step's picture first: one that cannot be read leaves the robot where it stood.
     const tk::Picture next = robotFrame();
     // Out of the window: it stops, but this tick still takes its step.
-    if (Im_robot->left() < -500) {
+    if (Im_robot->left() < kRobotGoneTwips) {
         Timer2->setEnabled(false);
         if (rules_.robotParksAt)
             Im_robot->setLeft(*rules_.robotParksAt);

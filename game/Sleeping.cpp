@@ -1,6 +1,7 @@
 // Sleeping under the moon; each sleep tick gives back a little vigour.
 #include "game/Form1.h"
 #include "game/Rhythms.h"
+#include "game/Vigor.h"
 
 namespace game {
 

@@ -2,24 +2,9 @@
 #include "game/Form1.h"
 #include "game/Rhythms.h"
 
-#include <limits>
-
-#include "toolkit/Host.h"
+#include "game/Vigor.h"
 
 namespace game {
-
-namespace {
-
-// Vigour is a 16-bit number; leaving its range is an error, never a wrap-around.
-std::int16_t checked16(int value) {
-    if (value < std::numeric_limits<std::int16_t>::min() || value > std::numeric_limits<std::int16_t>::max())
-        throw tk::Failure("Overflow in a 16-bit value: " + std::to_string(value));
-    return static_cast<std::int16_t>(value);
-}
-
-} // namespace
-
-std::int16_t addVigor(std::int16_t vigor, int change) { return checked16(vigor + change); }
 
 void Form1::Timer5_Timer() {
     Vigor = addVigor(Vigor, -1);

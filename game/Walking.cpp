@@ -26,6 +26,10 @@ void Form1::Go() {
 }
 
 void Form1::B_Go_Click() {
+    if (rules_.goButtonOnlyWalks) {
+        walkAgain();
+        return;
+    }
     showSky("sun.ico");
     Timer1->setEnabled(true);
     if (Timer2)

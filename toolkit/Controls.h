@@ -9,10 +9,6 @@
 
 class QWidget;
 
-namespace testing {
-struct Widgets; // the tests' and benchmarks' way to the Qt widget behind a control
-} // namespace testing
-
 namespace tk {
 
 class Window;
@@ -42,11 +38,14 @@ public:
     void setPicture(const Picture& picture);
     const Picture& picture() const { return picture_; }
 
+protected:
+    // The Qt widget behind it, for what looks through Qt itself (the tests, the benchmarks) by a
+    // class of its own derived from this one. The game has no use for it.
+    QWidget* widget() const;
+
 private:
     friend struct detail::ControlMaker;
     friend class Window;
-    friend struct ::testing::Widgets;
-    QWidget* widget() const;
     Image(detail::ImageWidget* widget, Rect place, bool stretch, bool visible, bool border);
     void place();
 
@@ -69,11 +68,14 @@ public:
     bool hasFocus() const;
     void setFocus();
 
+protected:
+    // The Qt widget behind it, for what looks through Qt itself (the tests, the benchmarks) by a
+    // class of its own derived from this one. The game has no use for it.
+    QWidget* widget() const;
+
 private:
     friend struct detail::ControlMaker;
     friend class Window;
-    friend struct ::testing::Widgets;
-    QWidget* widget() const;
     explicit Button(detail::ButtonWidget* widget) : widget_(widget) {}
     detail::ButtonWidget* widget_;
 };
@@ -85,10 +87,13 @@ public:
     void setValue(int value);
     int value() const;
 
+protected:
+    // The Qt widget behind it, for what looks through Qt itself (the tests, the benchmarks) by a
+    // class of its own derived from this one. The game has no use for it.
+    QWidget* widget() const;
+
 private:
     friend struct detail::ControlMaker;
-    friend struct ::testing::Widgets;
-    QWidget* widget() const;
     explicit Slider(detail::SliderWidget* widget) : widget_(widget) {}
     detail::SliderWidget* widget_;
 };

@@ -4,16 +4,25 @@
 #pragma once
 
 #include <algorithm>
+#include <cctype>
 #include <initializer_list>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "Host.h"
 #include "Twips.h"
 
 namespace tk {
+
+// A control's name as the window keeps it: names compare without regard to case, in a window and
+// in a layout's changes alike, so "B_go" is "B_Go".
+inline std::string nameKey(std::string_view name) {
+    std::string lower(name);
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    return lower;
+}
 
 enum class Kind { Image, Button, Label, Slider, Shape, Line, Timer, ImageList };
 
@@ -104,17 +113,22 @@ struct WindowLayout {
 
     // For a layout told as another's differences: the same without some controls...
     WindowLayout& without(std::initializer_list<std::string_view> names) {
-        std::erase_if(controls, [&](const ControlRow& c) {
-            return std::find(names.begin(), names.end(), c.name) != names.end();
-        });
+        for (std::string_view gone : names) {
+            const ControlRow& c = row(gone, "to take away");
+            controls.erase(controls.begin() + (&c - controls.data()));
+        }
         return *this;
     }
-    // ...and with some rows changed.
-    ControlRow& row(std::string_view name) {
+    // ...and with some rows changed. A name the layout does not have is a Failure, which ends
+    // the program at start with a message naming it.
+    ControlRow& row(std::string_view control) { return row(control, "to change"); }
+
+private:
+    ControlRow& row(std::string_view control, const char* why) {
         for (ControlRow& c : controls)
-            if (c.name == name)
+            if (nameKey(c.name) == nameKey(control))
                 return c;
-        throw std::out_of_range("layout has no control " + std::string(name));
+        throw Failure("The layout " + name + " has no control " + std::string(control) + " " + why);
     }
 };
 

@@ -177,10 +177,116 @@ struct Descriptor {
     }
 };
 
+// The most pixels a picture shown may have.
+constexpr qint64 kLargestPicturePixels = kLargestPictureBytes / 4;
+
+// Why a picture of this many pixels is not shown, or empty. Each side is checked against the
+// limit before the two are multiplied, so no size a file gives can overflow here.
+std::string tooLarge(qint64 widthPx, qint64 heightPx) {
+    if (widthPx <= kLargestPicturePixels && heightPx <= kLargestPicturePixels &&
+        widthPx * heightPx <= kLargestPicturePixels)
+        return {};
+    return "the picture is too large to show: " + std::to_string(widthPx) + " x " + std::to_string(heightPx) +
+           " pixels, at most " + std::to_string(kLargestPicturePixels) + " in all";
+}
+
+std::string cutShort(qint64 size, qint64 declared) {
+    return "the file is cut short: " + std::to_string(size) + " of " + std::to_string(declared) + " bytes";
+}
+
+// Reads a file's bytes from an offset on, a block at a time, without moving the file's position.
+class ByteStream {
+public:
+    ByteStream(int fd, qint64 from) : fd_(fd), next_(from) {}
+    // The next byte, or -1 at the end of the file (or where it cannot be read).
+    int get() {
+        if (at_ == filled_) {
+            const ssize_t got = ::pread(fd_, block_, sizeof block_, next_);
+            if (got <= 0)
+                return -1;
+            next_ += got;
+            filled_ = static_cast<int>(got);
+            at_ = 0;
+        }
+        return block_[at_++];
+    }
+    // Where the next byte is.
+    qint64 offset() const { return next_ - (filled_ - at_); }
+
+private:
+    int fd_;
+    qint64 next_;
+    unsigned char block_[64 * 1024];
+    int filled_ = 0;
+    int at_ = 0;
+};
+
+// Walks a run-length compressed bitmap's pixels (8 or 4 bits a pixel) from where Qt starts
+// reading them: escapes for the end of a row, the end of the picture and a jump, absolute runs
+// padded to two bytes, encoded runs. Qt's reader stops quietly where the data stops, and clips
+// a run that leaves its row, so a file cut short would be shown with blank rows whatever its
+// image-size field says. Empty when the data reaches the end of the picture with every run inside it.
+std::string compressedShortfall(int fd, qint64 from, qint64 size, qint64 widthPx, qint64 heightPx, int bits) {
+    ByteStream data(fd, from);
+    const auto stopped = [&] {
+        return "the file is cut short: " + std::to_string(size) +
+               " bytes, and its compressed pixels stop before the end of the picture";
+    };
+    const auto outside = [&] {
+        return "the compressed pixels run outside the " + std::to_string(widthPx) + " x " + std::to_string(heightPx) +
+               " picture, at byte " + std::to_string(data.offset());
+    };
+    qint64 x = 0, y = 0; // where the next pixel goes, from the bottom-left
+    // Every turn reads at least two bytes of a file of bounded size, so the walk is bounded too.
+    for (;;) {
+        const int count = data.get();
+        const int code = data.get();
+        if (count < 0 || code < 0)
+            return stopped();
+        if (count > 0) { // an encoded run: `count` pixels from the one or two in `code`
+            if (y >= heightPx || x + count > widthPx)
+                return outside();
+            x += count;
+            continue;
+        }
+        switch (code) {
+        case 0: // the end of a row
+            if (++y > heightPx)
+                return outside();
+            x = 0;
+            break;
+        case 1: return {}; // the end of the picture
+        case 2: {          // a jump right and up
+            const int right = data.get();
+            const int up = data.get();
+            if (right < 0 || up < 0)
+                return stopped();
+            x += right;
+            y += up;
+            if (x > widthPx || y > heightPx)
+                return outside();
+            break;
+        }
+        default: { // an absolute run of `code` pixels, its bytes padded to an even number
+            if (y >= heightPx || x + code > widthPx)
+                return outside();
+            x += code;
+            const int bytes = bits == 8 ? code : (code + 1) / 2;
+            for (int k = 0; k < bytes + bytes % 2; ++k)
+                if (data.get() < 0)
+                    return stopped();
+        }
+        }
+    }
+}
+
 // Qt's BMP reader shows a file cut short as a whole picture with blank rows, so the length that a
-// bitmap's header declares is checked against the file's size. `head` is the file's first bytes,
-// at least 54 where it has them. Empty for a file that is not cut short (or no bitmap).
-std::string bitmapShortfall(const QByteArray& head, qint64 size) {
+// bitmap's header declares is checked against the file's size, and a compressed bitmap's pixels
+// are walked to their end. `head` is the file's first bytes, at least 54 where it has them, read
+// from `fd`. Empty for a bitmap that is whole (or a file that is no bitmap). Every size is taken
+// from the header only after its factors are known to be within the largest picture, so no
+// header can overflow the sums.
+std::string bitmapShortfall(int fd, const QByteArray& head, qint64 size) {
     if (!head.startsWith("BM"))
         return {};
     // Little-endian fields of the header; the callers check that the header holds them.
@@ -193,33 +299,49 @@ std::string bitmapShortfall(const QByteArray& head, qint64 size) {
     const auto u16 = [&](qsizetype at) { return qint64(le(at, 2)); };
     const auto u32 = [&](qsizetype at) { return qint64(le(at, 4)); };
     const auto i32 = [&](qsizetype at) { return qint64(static_cast<qint32>(le(at, 4))); };
-    const auto cut = [&](qint64 declared) {
-        return "the file is cut short: " + std::to_string(size) + " of " + std::to_string(declared) + " bytes";
-    };
     if (head.size() < 18)
-        return cut(18);
-    const qint64 headerBytes = 14 + u32(14);
+        return cutShort(size, 18);
+    const qint64 headerBytes = 14 + u32(14); // at most 2^32 + 13
     if (size < headerBytes || head.size() < 26)
-        return cut(headerBytes);
-    qint64 width = 0, height = 0, bits = 0, compression = 0, imageBytes = 0;
-    if (headerBytes == 14 + 12) { // the old core header
+        return cutShort(size, headerBytes);
+    qint64 width = 0, height = 0, bits = 0, compression = 0, imageBytes = 0, colours = 0;
+    const bool core = headerBytes == 14 + 12; // the old core header, with 16-bit sides
+    if (core) {
         width = u16(18);
         height = u16(20);
         bits = u16(24);
     } else {
         if (head.size() < 54)
-            return cut(54);
+            return cutShort(size, 54);
         width = i32(18);
         height = i32(22);
         bits = u16(28);
         compression = u32(30);
         imageBytes = u32(34);
+        colours = u32(46);
     }
-    // Uncompressed rows are padded to four bytes; compressed data says its own length.
-    const bool uncompressed = compression == 0 || compression == 3 || compression == 6;
-    const qint64 pixelBytes = uncompressed ? (std::abs(width) * bits + 31) / 32 * 4 * std::abs(height) : imageBytes;
-    const qint64 declared = u32(10) + pixelBytes;
-    return size < declared ? cut(declared) : std::string();
+    // A negative height is a picture stored top-down; a negative width is no picture, and Qt says so.
+    if (std::string large = tooLarge(std::abs(width), std::abs(height)); !large.empty())
+        return large;
+    width = std::abs(width);
+    height = std::abs(height);
+    const qint64 pixelsFrom = u32(10);
+    // Uncompressed rows are padded to four bytes. Here width x height is at most 2^25 and bits
+    // at most 2^16 - 1, so a row by the height stays below 2^42.
+    if (compression == 0 || compression == 3 || compression == 6) {
+        const qint64 declared = pixelsFrom + (width * bits + 31) / 32 * 4 * height;
+        return size < declared ? cutShort(size, declared) : std::string();
+    }
+    // Run-length compressed at the depth it needs; any other pairing Qt refuses by itself. Qt
+    // reads the pixels after the colour table, or from where the file header says when that is
+    // further on.
+    if ((compression == 1 && bits == 8) || (compression == 2 && bits == 4)) {
+        const qint64 tableEnd = headerBytes + 4 * (colours > 0 && colours <= 256 ? colours : 1 << bits);
+        return compressedShortfall(fd, std::max(pixelsFrom, tableEnd), size, width, height, int(bits));
+    }
+    // Any other compression says its own length.
+    const qint64 declared = pixelsFrom + imageBytes;
+    return size < declared ? cutShort(size, declared) : std::string();
 }
 
 // The picture format its name asks for ("bmp", "ico"); Qt still looks at the content first.
@@ -228,14 +350,6 @@ QByteArray formatOf(const std::string& fullPath) {
     if (dot == std::string::npos || fullPath[dot] != '.')
         return {};
     return QByteArray::fromStdString(fullPath.substr(dot + 1)).toLower();
-}
-
-// Why a picture of this size is not shown, or empty.
-std::string tooLarge(const QSize& size) {
-    if (qint64(size.width()) * size.height() * 4 <= kLargestPictureBytes)
-        return {};
-    return "the picture is too large to show: " + std::to_string(size.width()) + " x " + std::to_string(size.height()) +
-           " pixels, at most " + std::to_string(kLargestPictureBytes / 4) + " in all";
 }
 
 // Reads and decodes a picture file, or says what is wrong with it. Gives the stamp of what it read.
@@ -264,13 +378,14 @@ QPixmap readPicture(const std::string& fullPath, struct stat& st) {
         QFile device;
         if (!device.open(file.fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
             throw fail(device.errorString().toStdString());
-        if (std::string shortfall = bitmapShortfall(device.peek(54), st.st_size); !shortfall.empty())
+        if (std::string shortfall = bitmapShortfall(file.fd, device.peek(54), st.st_size); !shortfall.empty())
             throw fail(shortfall);
         QImageReader reader(&device, formatOf(fullPath));
         if (!reader.canRead())
             throw fail("not a picture that can be read");
         // Told by its header, before its pixels are read.
-        if (std::string large = tooLarge(reader.size()); !large.empty())
+        const QSize declared = reader.size();
+        if (std::string large = tooLarge(declared.width(), declared.height()); !large.empty())
             throw fail(large);
         ++cache().decodes;
         QImage image = reader.read();
@@ -284,7 +399,7 @@ QPixmap readPicture(const std::string& fullPath, struct stat& st) {
         }
         if (image.isNull())
             throw fail(reader.errorString().toStdString());
-        if (std::string large = tooLarge(image.size()); !large.empty())
+        if (std::string large = tooLarge(image.width(), image.height()); !large.empty())
             throw fail(large);
         // Handed over, the decoded picture becomes the pixmap in place rather than being copied.
         QPixmap pixmap = QPixmap::fromImage(std::move(image));

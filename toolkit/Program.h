@@ -8,12 +8,16 @@
 namespace tk {
 
 class Host;
+class Window;
 
 // What a program does once its host exists: build its main window and show it.
 class Program {
 public:
     virtual ~Program() = default;
     virtual void start() = 0;
+    // The window it shows first, as whatever looks at a program from outside sees it: the tests,
+    // and the tools that print or grab its windows.
+    virtual const Window& mainWindow() const = 0;
 };
 
 // What a program says about itself on --help and --version.

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "Paths.h"
+#include "Widgets.h"
 
 namespace tk {
 
@@ -74,14 +75,31 @@ QString breakableAnywhereTooLong(const QString& text) {
 // of them costs a round trip to the X server and two hand-overs between Qt's threads before the
 // next frame may draw; sent with the request they cost neither, and the pixels are the same. A
 // setting of the user's own is left alone.
-void QtHost::prepareQt() {
+//
+// The game's look is its own (Fusion, its palette, its fonts), so a desktop's platform theme
+// would be loaded for nothing: GTK's takes three times the memory of the game. Qt loads the one
+// QT_QPA_PLATFORMTHEME names, which a desktop sets for every program, and else the one the
+// desktop (XDG_CURRENT_DESKTOP) suggests unless the program is not "desktop settings aware". So
+// unless the player names a theme with -platformtheme, neither is asked for, and Qt's own
+// generic theme serves, as it does wherever no desktop is named.
+void QtHost::prepareQt(bool platformThemeNamed) {
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
     if (!sessionBusToFind())
         qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    // The game's own style unless the player names one: Qt takes -style over this variable, and a
+    // variable the player set is left alone, so the player's choice wins. The toolkit then keeps
+    // the style Qt made.
+    if (qEnvironmentVariableIsEmpty("QT_STYLE_OVERRIDE"))
+        qputenv("QT_STYLE_OVERRIDE", "Fusion");
+    detail::leaveStyleToQt();
+    if (!platformThemeNamed) {
+        qunsetenv("QT_QPA_PLATFORMTHEME");
+        QGuiApplication::setDesktopSettingsAware(false);
+    }
 }
 
-QtHost::QtHost(QtClock::AlarmOpener openAlarm)
+QtHost::QtHost(RealClock::AlarmOpener openAlarm)
     : clock_([this](const std::string& message) { fail(message); }, openAlarm) {}
 
 void QtHost::beep() { QApplication::beep(); }

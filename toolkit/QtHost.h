@@ -14,14 +14,15 @@ namespace tk {
 class QtHost : public Host {
 public:
     // How the programs want Qt set up; called before the application object is made.
-    static void prepareQt();
+    // `platformThemeNamed`: the player named a platform theme with -platformtheme.
+    static void prepareQt(bool platformThemeNamed = false);
 
     // The dialog that tells a failure on a desktop: the message whole, a path too long for one
     // line wrapped at the dialog's edge instead of cut off there.
     static std::unique_ptr<QMessageBox> failureDialog(const std::string& message);
 
     // The clock's alarm from `openAlarm`: the kernel's timerfd but in the clock's own test.
-    explicit QtHost(QtClock::AlarmOpener openAlarm = QtClock::openTimerfd);
+    explicit QtHost(RealClock::AlarmOpener openAlarm = RealClock::openTimerfd);
 
     Clock& clock() override { return clock_; }
     void beep() override;
@@ -32,7 +33,7 @@ protected:
     void quit(int status) override;
 
 private:
-    QtClock clock_;
+    RealClock clock_;
 };
 
 } // namespace tk

@@ -21,23 +21,23 @@ namespace {
 constexpr long long kRung = -2; // the alarm has rung and must be set again, if only to off
 } // namespace
 
-int QtClock::openTimerfd() { return timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC); }
+int RealClock::openTimerfd() { return timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC); }
 
-QtClock::QtClock(std::function<void(const std::string&)> fault, AlarmOpener openAlarm)
+RealClock::RealClock(std::function<void(const std::string&)> fault, AlarmOpener openAlarm)
     : fault_(std::move(fault)), openAlarm_(openAlarm) {}
 
-QtClock::~QtClock() {
+RealClock::~RealClock() {
     notifier_.reset();
     if (alarmFd_ >= 0)
         close(alarmFd_);
 }
 
-long long QtClock::monotonicNs() {
+long long RealClock::monotonicNs() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
 
-void QtClock::arm(Timer& timer, int intervalMs) {
+void RealClock::arm(Timer& timer, int intervalMs) {
     if (stopped_)
         return;
     const long long now = monotonicNs();
@@ -57,25 +57,25 @@ void QtClock::arm(Timer& timer, int intervalMs) {
     setAlarm();
 }
 
-void QtClock::handlerEnds() {
+void RealClock::handlerEnds() {
     if (--handlers_ == 0)
         handlerNs_ = -1;
 }
 
-void QtClock::disarm(Timer& timer) {
+void RealClock::disarm(Timer& timer) {
     countdowns_.stop(timer);
     setAlarm();
 }
 
-void QtClock::forget(Timer& timer) { countdowns_.stop(timer); }
+void RealClock::forget(Timer& timer) { countdowns_.stop(timer); }
 
-void QtClock::stopAll() {
+void RealClock::stopAll() {
     stopped_ = true;
     countdowns_.clear();
     ringAt(-1);
 }
 
-void QtClock::wake() {
+void RealClock::wake() {
     waking_ = true;
     countdowns_.fireUntil(monotonicNs(), [](long long due, long long interval) {
         const long long now = monotonicNs();
@@ -87,7 +87,7 @@ void QtClock::wake() {
 
 // Sets the alarm for the earliest due tick. While ticks are being fired it waits for the end of
 // them, since the handlers may re-time any timer.
-void QtClock::setAlarm() {
+void RealClock::setAlarm() {
     if (waking_ || stopped_)
         return;
     ringAt(countdowns_.nextDueNs());
@@ -98,7 +98,7 @@ void QtClock::setAlarm() {
 // started, which would put each tick up to two milliseconds behind its time, at random. Where
 // the kernel has no such timer a precise Qt timer stands in, rounded up so that it never wakes
 // before the tick is due.
-void QtClock::ringAt(long long dueNs) {
+void RealClock::ringAt(long long dueNs) {
     if (dueNs == alarmAt_ || faulted_)
         return;
     alarmAt_ = dueNs;
@@ -144,7 +144,7 @@ void QtClock::ringAt(long long dueNs) {
 // An alarm that cannot be set would leave every timer waiting for ever without a word. The
 // clock stops for good, its alarm is no longer watched nor set (not even off, on the way out),
 // and the fault goes to whoever ends the program.
-void QtClock::faulted(const std::string& message) {
+void RealClock::faulted(const std::string& message) {
     faulted_ = true;
     stopped_ = true;
     countdowns_.clear();

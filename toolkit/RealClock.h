@@ -17,7 +17,7 @@ namespace tk {
 // from its tick's due time and a 200 ms walk stays on a 200 ms grid however late each handler
 // ran; a click counts from the moment it is handled. After a stall longer than an interval the
 // next tick comes one interval after the stall, with none fired to catch up.
-class QtClock : public Clock {
+class RealClock : public Clock {
 public:
     // Opens the kernel alarm: a timerfd, or -1 where there is none (a precise Qt timer stands in).
     using AlarmOpener = int (*)();
@@ -25,8 +25,8 @@ public:
 
     // `fault` is told, once, when the alarm cannot be set; every timer has stopped by then, so it
     // ends the program rather than leave a game whose clock stands still.
-    explicit QtClock(std::function<void(const std::string&)> fault, AlarmOpener openAlarm = openTimerfd);
-    ~QtClock() override;
+    explicit RealClock(std::function<void(const std::string&)> fault, AlarmOpener openAlarm = openTimerfd);
+    ~RealClock() override;
 
     void arm(Timer& timer, int intervalMs) override;
     void disarm(Timer& timer) override;

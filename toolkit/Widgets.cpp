@@ -347,11 +347,15 @@ public:
     }
 };
 
-// A picture that answers a click offers it as the "press" action, which runs the same handler.
+// A picture that answers a click is a button to a screen reader, which says so ("Кастрюля
+// button"), and offers the click as the "press" action, which runs the same handler. One that
+// answers none stays a picture. The role is asked each time, since a click may be bound after the
+// window is made.
 class Picture : public Drawn {
 public:
     explicit Picture(ImageWidget* image) : Drawn(image, QAccessible::Graphic) {}
 
+    QAccessible::Role role() const override { return image()->clicked ? QAccessible::Button : QAccessible::Graphic; }
     QStringList actionNames() const override {
         QStringList names = Drawn::actionNames();
         if (image()->clicked)
@@ -408,9 +412,16 @@ QPalette gamePalette() {
 
 } // namespace
 
+namespace {
+bool styleLeftToQt = false;
+} // namespace
+
+void leaveStyleToQt() { styleLeftToQt = true; }
+
 void useGameLook() {
     static const bool set = [] {
-        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        if (!styleLeftToQt)
+            QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
         QApplication::setPalette(gamePalette());
         return true;
     }();

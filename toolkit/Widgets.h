@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "Picture.h"
+#include "Twips.h"
 
 namespace tk {
 
@@ -19,7 +20,7 @@ class Window;
 namespace detail {
 
 // Twips to the nearest logical pixel.
-inline int px(float twips) { return static_cast<int>(std::lround(twips / 15.0f)); }
+inline int px(float twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
 
 class ImageWidget : public QWidget {
 public:
@@ -131,14 +132,19 @@ private:
     Window& window_;
 };
 
-// Screen readers hear the images as pictures and the shapes and lines as what they are. Called
-// before the first window is built; once is enough.
+// Screen readers hear the images as pictures, those that answer a click as buttons, and the
+// shapes and lines as what they are. Called before the first window is built; once is enough.
 void describeToScreenReaders();
 
-// The game draws in its own style and light colours, as it writes in its own fonts, so the
-// desktop's theme, dark or light, changes nothing a player sees. Called before the first window
-// is built; once is enough.
+// The game draws in its own style (Fusion) and light colours, as it writes in its own fonts, so
+// the desktop's theme, dark or light, changes nothing a player sees. Called before the first
+// window is built; once is enough.
 void useGameLook();
+
+// The programs have Qt make the style, Fusion unless the player named another (-style,
+// QT_STYLE_OVERRIDE), and useGameLook keeps it and sets only the colours. Called before the
+// application is made.
+void leaveStyleToQt();
 
 // The game's key codes for Qt's keys.
 int keyCode(int qtKey);

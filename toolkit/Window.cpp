@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <limits>
 
 #include "Host.h"
 #include "PictureData.h"
@@ -61,11 +62,7 @@ struct Built {
 
 namespace {
 
-std::string key(const std::string& name) {
-    std::string lower = name;
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    return lower;
-}
+std::string key(const std::string& name) { return nameKey(name); }
 
 QColor colour(Rgb rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
 
@@ -94,35 +91,50 @@ QRect outer(const QWidget* w) {
     return w->frameGeometry();
 }
 
+// A sum of pixel coordinates, kept within what an int holds: a screen or a frame whose
+// geometry Qt could not scale (at a scale it cannot map) stands at the ends of the int range, and
+// the placement must not overflow on the way to clamping it. Sizes are taken from the corners in
+// 64 bits for the same reason, as QRect's own width() would overflow there.
+int pixelSum(long long a, long long b, long long c = 0) {
+    return static_cast<int>(
+        std::clamp<long long>(a + b + c, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+long long widthOf(const QRect& r) { return static_cast<long long>(r.right()) - r.left() + 1; }
+long long heightOf(const QRect& r) { return static_cast<long long>(r.bottom()) - r.top() + 1; }
+
+// The least move that brings the frame at `at` wholly into an area; where the frame is larger
+// than the area, its top-left corner is the part kept on it.
+QPoint within(QPoint at, const QRect& frame, const QRect& area) {
+    return QPoint(std::max(area.left(), std::min(at.x(), pixelSum(area.right(), 1, -widthOf(frame)))),
+                  std::max(area.top(), std::min(at.y(), pixelSum(area.bottom(), 1, -heightOf(frame)))));
+}
+
 // The monitor that holds a point of the whole screen, or else the one nearest to it.
 const QScreen* monitorAt(QPoint point) {
     const QScreen* nearest = nullptr;
-    long long best = 0;
+    double best = 0;
     for (const QScreen* screen : QGuiApplication::screens()) {
         const QRect area = screen->geometry();
         if (area.contains(point))
             return screen;
-        const long long dx = std::max({area.left() - point.x(), 0, point.x() - area.right()});
-        const long long dy = std::max({area.top() - point.y(), 0, point.y() - area.bottom()});
-        if (!nearest || dx * dx + dy * dy < best) {
+        const long long dx = std::max<long long>(
+            {static_cast<long long>(area.left()) - point.x(), 0, static_cast<long long>(point.x()) - area.right()});
+        const long long dy = std::max<long long>(
+            {static_cast<long long>(area.top()) - point.y(), 0, static_cast<long long>(point.y()) - area.bottom()});
+        const double distance = static_cast<double>(dx) * dx + static_cast<double>(dy) * dy;
+        if (!nearest || distance < best) {
             nearest = screen;
-            best = dx * dx + dy * dy;
+            best = distance;
         }
     }
     return nearest;
 }
 
-// The least move that brings a frame wholly into an area; where the frame is larger than the
-// area, its top-left corner is the part kept on it.
-QPoint within(const QRect& frame, const QRect& area) {
-    return QPoint(std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width())),
-                  std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height())));
-}
-
 // Moves a window so that its frame's top-left corner lands on a point of the screen.
 void moveFrame(QWidget* w, QPoint frameAt) {
     const QMargins margins = w->windowHandle() ? w->windowHandle()->frameMargins() : QMargins();
-    w->setGeometry(QRect(frameAt + QPoint(margins.left(), margins.top()), w->size()));
+    w->setGeometry(
+        QRect(QPoint(pixelSum(frameAt.x(), margins.left()), pixelSum(frameAt.y(), margins.top())), w->size()));
 }
 
 template <class T> T* find(const std::map<std::string, std::unique_ptr<T>>& controls, const std::string& name) {
@@ -440,19 +452,19 @@ void Window::askPlace() {
         return;
     const QWidget* from = built_->placedFrom ? built_->placedFrom->widget() : nullptr;
     const QMargins margins = from && from->windowHandle() ? from->windowHandle()->frameMargins() : QMargins();
-    const QPoint frameOffset(margins.left(), margins.top());
-    QPoint at = w->geometry().topLeft() - frameOffset;
+    QPoint at = w->geometry().topLeft();
     if (from)
         at = outer(from).topLeft();
     if (layout_.clientAt)
-        at = QPoint(px(layout_.clientAt->x), px(layout_.clientAt->y)) - frameOffset;
+        at = QPoint(pixelSum(px(layout_.clientAt->x), -static_cast<long long>(margins.left())),
+                    pixelSum(px(layout_.clientAt->y), -static_cast<long long>(margins.top())));
     if (built_->pendingLeft)
         at.setX(px(*built_->pendingLeft));
     if (built_->pendingTop)
         at.setY(px(*built_->pendingTop));
     const QRect frame(at, w->size().grownBy(margins));
-    at = within(frame, areaFor(frame));
-    w->setGeometry(QRect(at + frameOffset, w->size()));
+    at = within(at, frame, areaFor(frame));
+    w->setGeometry(QRect(QPoint(pixelSum(at.x(), margins.left()), pixelSum(at.y(), margins.top())), w->size()));
 }
 
 // Applies a position set before the first showing, and the layout's own, now that the window
@@ -465,13 +477,14 @@ void Window::place() {
     QPoint at = frame.topLeft();
     if (layout_.clientAt) {
         const QMargins margins = w->windowHandle() ? w->windowHandle()->frameMargins() : QMargins();
-        at = QPoint(px(layout_.clientAt->x) - margins.left(), px(layout_.clientAt->y) - margins.top());
+        at = QPoint(pixelSum(px(layout_.clientAt->x), -static_cast<long long>(margins.left())),
+                    pixelSum(px(layout_.clientAt->y), -static_cast<long long>(margins.top())));
     }
     if (built_->pendingLeft)
         at.setX(px(*built_->pendingLeft));
     if (built_->pendingTop)
         at.setY(px(*built_->pendingTop));
-    at = within(QRect(at, frame.size()), areaFor(QRect(at, frame.size())));
+    at = within(at, frame, areaFor(QRect(at, frame.size())));
     // A window the game leaves where the window system put it is not moved at all.
     if (at != frame.topLeft())
         moveFrame(w, at);
@@ -487,7 +500,7 @@ void Window::keepOnScreen() {
     if (!w->isVisible())
         return;
     const QRect frame = outer(w);
-    const QPoint at = within(frame, areaFor(frame));
+    const QPoint at = within(frame.topLeft(), frame, areaFor(frame));
     if (at != frame.topLeft())
         moveFrame(w, at);
 }

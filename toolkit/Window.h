@@ -77,11 +77,13 @@ public:
     void closedByFrame();
     void keyDown(int keyCode);
 
-private:
-    friend struct ::testing::Widgets;
-    // Null while the window is not loaded.
+protected:
+    // The Qt widget behind it, null while the window is not loaded, for what looks through Qt
+    // itself (the tests, the benchmarks) by a class of its own derived from this one. The game
+    // has no use for it.
     QWidget* widget() const;
 
+private:
     void build();
     QRect areaFor(const QRect& frame) const;
     void askPlace();

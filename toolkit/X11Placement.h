@@ -1,5 +1,5 @@
 // When a new window may be moved, and when a window manager has framed a shown window anew: the
-// toolkit's X11 code for placing windows, which watches the window manager frame them.
+// toolkit's X11 for placing its windows, which watches the window manager frame them.
 #pragma once
 
 #include <QAbstractNativeEventFilter>

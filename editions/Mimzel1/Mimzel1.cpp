@@ -1,10 +1,9 @@
 // Mimzel1: the egg hatches one picture a second and the pet stands; only "Выход".
+#include "editions/Mimzel1/Mimzel1.h"
+
 #include "editions/Editions.h"
-
-#include <cstdint>
-
+#include "game/AssetFolder.h"
 #include "game/EditionParts.h"
-#include "game/Form1.h"
 #include "game/Pictures.h"
 #include "game/Rhythms.h"
 #include "toolkit/Host.h"
@@ -31,45 +30,25 @@ tk::WindowLayout layout() {
     return game::editionWindow("Form1", 7215, 3120, {}, std::move(rows));
 }
 
-class Mimzel1 : public tk::Program {
-public:
-    explicit Mimzel1(tk::Host& host) : host_(host), form1_(host, layout()) {
-        form1_.onLoad = [this] { BasePath = game::assetFolder(host_.programFolder()); };
-        form1_.onClosedByFrame = [this] { host_.endProgram(); };
-        form1_.onClick("Command1", [this] { host_.endProgram(); });
-        form1_.timer("Timer1").onTimer = [this] { Timer1_Timer(); };
-    }
-
-    void start() override { form1_.show(); }
-
-    void Timer1_Timer() {
-        // The count is a 16-bit number; it stops at the last picture, so it never runs out.
-        if (ticks_ < static_cast<std::int16_t>(game::kHatchingPictures.size()))
-            ++ticks_;
-        else
-            return;
-        form1_.image("Image1").setPicture(
-            tk::loadPicture(BasePath + game::kHatchingPictures[static_cast<std::size_t>(ticks_ - 1)]));
-    }
-
-    std::string BasePath;
-
-    const tk::Window& window() const { return form1_; }
-    int ticks() const { return ticks_; }
-
-private:
-    tk::Host& host_;
-    tk::Window form1_;
-    std::int16_t ticks_ = 0;
-};
-
 } // namespace
 
+Mimzel1::Mimzel1(tk::Host& host) : host_(host), form1_(host, layout()) {
+    form1_.onLoad = [this] { BasePath = game::assetFolder(host_.programFolder()); };
+    form1_.onClosedByFrame = [this] { host_.endProgram(); };
+    form1_.onClick("Command1", [this] { host_.endProgram(); });
+    form1_.timer("Timer1").onTimer = [this] { Timer1_Timer(); };
+}
+
+void Mimzel1::Timer1_Timer() {
+    // The count is a 16-bit number; it stops at the last picture, so it never runs out.
+    if (ticks_ < static_cast<std::int16_t>(game::kHatchingPictures.size()))
+        ++ticks_;
+    else
+        return;
+    form1_.image("Image1").setPicture(
+        tk::loadPicture(BasePath + game::kHatchingPictures[static_cast<std::size_t>(ticks_ - 1)]));
+}
+
 std::unique_ptr<tk::Program> makeMimzel1(tk::Host& host) { return std::make_unique<Mimzel1>(host); }
-
-// For the tests, which declare these two in their own library.
-const tk::Window& mimzel1Window(const tk::Program& program) { return dynamic_cast<const Mimzel1&>(program).window(); }
-
-int mimzel1Ticks(const tk::Program& program) { return dynamic_cast<const Mimzel1&>(program).ticks(); }
 
 } // namespace editions

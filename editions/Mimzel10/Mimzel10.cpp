@@ -1,6 +1,7 @@
 // Mimzel10 is the full game: the full window with the default rules, nothing to state here.
 #include "editions/Editions.h"
 
+#include "game/Form1.h"
 #include "game/FullWindow.h"
 
 namespace editions {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "game/Form1.h"
 #include "game/FullWindow.h"
 #include "toolkit/Host.h"
 
@@ -39,7 +40,13 @@ protected:
 
 } // namespace
 
-std::unique_ptr<tk::Program> makeMimzel7WithIcons(tk::Host& host, std::string iconFolder) {
+// The sun and moon are read from icons/ beside the program, a link the build makes to the icon
+// folder (editions/Mimzel7/Mimzel7.cmake). The link is followed here, so a missing picture is named
+// where it really lies.
+std::unique_ptr<tk::Program> makeMimzel7(tk::Host& host) {
+    const std::filesystem::path link = std::filesystem::path(host.programFolder()) / "icons";
+    std::error_code failed;
+    const std::filesystem::path folder = std::filesystem::weakly_canonical(link, failed);
     game::Edition e = game::fullGame("Mimzel7");
     e.form1.without({"Slider1", "Slider2", "Label1", "Label2", "Timer5", "Timer4", "B_med", "ImageList1", "I5", "I6",
                      "Image4", "Image5", "Image6", "Shape1"});
@@ -51,22 +58,12 @@ std::unique_ptr<tk::Program> makeMimzel7WithIcons(tk::Host& host, std::string ic
     e.rules.states = "BGESDP";
     e.rules.vitals = false;
     e.rules.arrowKeys = false;
-    e.rules.skyIconFolder = std::move(iconFolder);
+    e.rules.skyIconFolder = (failed ? link.lexically_normal() : folder).string();
     e.rules.foodWindow = game::FoodWindowPlace::Below;
     e.rules.robotMeeting = game::RobotMeeting::RightEdgeTurns;
     e.rules.robotPictures = game::RobotPictures::FilesEachTick;
     e.rules.gameButtons = {};
     return std::make_unique<Mimzel7>(host, std::move(e));
-}
-
-// The sun and moon are read from icons/ beside the program, a link the build makes to the icon
-// folder (editions/Mimzel7/Mimzel7.cmake). The link is followed here, so a missing picture is named
-// where it really lies.
-std::unique_ptr<tk::Program> makeMimzel7(tk::Host& host) {
-    const std::filesystem::path link = std::filesystem::path(host.programFolder()) / "icons";
-    std::error_code failed;
-    const std::filesystem::path folder = std::filesystem::weakly_canonical(link, failed);
-    return makeMimzel7WithIcons(host, (failed ? link.lexically_normal() : folder).string());
 }
 
 } // namespace editions

@@ -3,6 +3,7 @@
 // which the clock and the padlock hit only with their lower 200 twips.
 #include "editions/Editions.h"
 
+#include "game/Form1.h"
 #include "game/FullWindow.h"
 
 namespace editions {

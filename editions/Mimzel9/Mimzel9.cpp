@@ -3,6 +3,7 @@
 // also starts a stopped main tick.
 #include "editions/Editions.h"
 
+#include "game/Form1.h"
 #include "game/FullWindow.h"
 
 namespace editions {

@@ -10,7 +10,7 @@ using testing::Fixture;
 
 namespace {
 
-const tk::Window& form1(const Fixture& f) { return editions::mimzel1Window(*f.program); }
+const tk::Window& form1(const Fixture& f) { return f.program->mainWindow(); }
 
 QString petPicture(const Fixture& f) {
     return QString::fromStdString(testing::fileName(form1(f).image("Image1").picture().name()));
@@ -60,7 +60,7 @@ private slots:
         QVERIFY(!f.host.ended());
         QVERIFY(f.host.messages.empty());
         QCOMPARE(f.host.quitStatus, -1);
-        QCOMPARE(editions::mimzel1Ticks(*f.program), 4);
+        QCOMPARE(testing::Mimzel1::ticks(*f.program), 4);
         QCOMPARE(petPicture(f), QString("L1.bmp"));
         const tk::Timer& timer = form1(f).timer("Timer1");
         QVERIFY(timer.enabled());

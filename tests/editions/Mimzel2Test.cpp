@@ -30,15 +30,15 @@ private slots:
         auto& g = f.game();
         QCOMPARE(f.petPicture(), std::string("s1.bmp"));
         for (int tick = 0; tick < 5; ++tick) {
-            g.Image1->setPicture(tk::layoutPicture("egg.bmp"));
+            g.controls.Image1->setPicture(tk::layoutPicture("egg.bmp"));
             f.advance(199);
             QCOMPARE(f.petPicture(), std::string("egg.bmp"));
             f.advance(1);
             QCOMPARE(f.petPicture(), std::string("s1.bmp"));
-            QCOMPARE(g.Timer1->intervalMs(), 200);
+            QCOMPARE(g.controls.Timer1->intervalMs(), 200);
         }
-        QCOMPARE(g.State, std::string("S"));
-        QCOMPARE(g.Image1->left(), kPetLeft);
+        QCOMPARE(g.state.State, std::string("S"));
+        QCOMPARE(g.controls.Image1->left(), kPetLeft);
     }
 
     // "s1.bmp" is read from the asset folder on every sleep tick: gone after the first, the next

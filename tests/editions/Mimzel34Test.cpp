@@ -26,7 +26,7 @@ private slots:
             f.advance(3000);
         }
         f.advance(20000);
-        const tk::Image& clock = *f.game().I4;
+        const tk::Image& clock = *f.game().controls.I4;
         QCOMPARE(QRectF(clock.left(), clock.top(), clock.width(), clock.height()), QRectF(3480, -600, 480, 480));
         QCOMPARE(f.picture("I4"), std::string("clock.ico"));
         QVERIFY(!f.host.ended());

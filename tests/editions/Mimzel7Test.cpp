@@ -7,27 +7,31 @@
 #include <QTest>
 
 #include "support/Fixture.h"
-#include "support/Mimzel7.h"
 
 using testing::Fixture;
 
 namespace {
 
-// An icon folder of its own with the sun and the moon in it.
+// An icon folder of its own with the sun and the moon in it, by the path a followed link gives.
 class IconFolder {
 public:
     IconFolder() {
         for (const char* file : {"sun.ico", "moon02.ico"})
             QFile::copy(QString::fromStdString(testing::distDir()) + "/" + file, dir_.filePath(file));
     }
-    std::string path() const { return dir_.path().toStdString(); }
+    std::string path() const { return QDir(dir_.path()).canonicalPath().toStdString(); }
 
 private:
     QTemporaryDir dir_;
 };
 
-Fixture::Maker withIcons(const std::string& folder) {
-    return [folder](tk::Host& host) { return editions::makeMimzel7WithIcons(host, folder); };
+// Mimzel7's program folder in a copy of the asset folder, its icons/ link leading to the given
+// folder, or, with none, taken away. Returns the program folder.
+std::string withIcons(testing::AssetCopy& copy, const std::string& iconFolder) {
+    copy.remove("Mimzel7/icons");
+    if (!iconFolder.empty())
+        QFile::link(QString::fromStdString(iconFolder), QString::fromStdString(copy.path("Mimzel7/icons")));
+    return copy.programFolder("Mimzel7");
 }
 
 } // namespace
@@ -42,19 +46,19 @@ private slots:
         f.advance(5000);
         auto& g = f.game();
         f.click("B_Go");
-        QVERIFY(!g.I4->visible());
+        QVERIFY(!g.controls.I4->visible());
         f.click("B_food");
-        QCOMPARE(g.Timer1->intervalMs(), 1000);
+        QCOMPARE(g.controls.Timer1->intervalMs(), 1000);
         f.click("B_play");
-        QVERIFY(g.I4->visible());
-        QCOMPARE(g.State, std::string("P"));
-        QCOMPARE(g.Timer1->intervalMs(), 200);
-        QVERIFY(g.Timer3->enabled());
+        QVERIFY(g.controls.I4->visible());
+        QCOMPARE(g.state.State, std::string("P"));
+        QCOMPARE(g.controls.Timer1->intervalMs(), 200);
+        QVERIFY(g.controls.Timer3->enabled());
         for (const char* name : {"Command1", "B_death", "B_Go", "B_Sleep", "B_play", "B_robot", "B_food"})
             QVERIFY2(f.window().button(name).enabled(), name);
-        const float top = g.I4->top();
+        const float top = g.controls.I4->top();
         f.advance(10);
-        QCOMPARE(g.I4->top(), top + 20);
+        QCOMPARE(g.controls.I4->top(), top + 20);
     }
 
     // After "Играть" and "Ходить" the pet walks under a hidden clock that still falls and hits.
@@ -68,30 +72,30 @@ private slots:
         f.advance(500);
         f.click("B_food"); // 1000 ms, which "Ходить" leaves alone
         const long long clicked = f.nowMs();
-        const float clockTop = g.I4->top();
+        const float clockTop = g.controls.I4->top();
         f.click("B_Go");
-        QCOMPARE(g.State, std::string("G"));
-        QVERIFY(!g.I4->visible());
-        QCOMPARE(g.I4->top(), clockTop);
-        QCOMPARE(g.Timer1->intervalMs(), 1000);
-        QVERIFY(g.Timer1->enabled());
-        QVERIFY(g.Timer2->enabled());
-        QVERIFY(g.Timer3->enabled());
-        QCOMPARE(f.host.clock().dueMs(*g.Timer1), clicked + 1000);
+        QCOMPARE(g.state.State, std::string("G"));
+        QVERIFY(!g.controls.I4->visible());
+        QCOMPARE(g.controls.I4->top(), clockTop);
+        QCOMPARE(g.controls.Timer1->intervalMs(), 1000);
+        QVERIFY(g.controls.Timer1->enabled());
+        QVERIFY(g.controls.Timer2->enabled());
+        QVERIFY(g.controls.Timer3->enabled());
+        QCOMPARE(f.host.clock().dueMs(*g.controls.Timer1), clicked + 1000);
         f.advance(1000);
-        QCOMPARE(g.Timer1->intervalMs(), 200);
+        QCOMPARE(g.controls.Timer1->intervalMs(), 200);
 
-        while (g.Timer3->enabled()) {
+        while (g.controls.Timer3->enabled()) {
             QVERIFY2(f.nowMs() < 600000, "the clock never hit the pet");
             f.advance(10);
         }
-        QVERIFY(!g.Timer1->enabled());
+        QVERIFY(!g.controls.Timer1->enabled());
         QCOMPARE(f.petPicture(), std::string("d2.bmp"));
-        QVERIFY(!g.I4->visible());
-        QCOMPARE(g.State, std::string("G"));
-        const float stoppedLeft = g.Image1->left();
+        QVERIFY(!g.controls.I4->visible());
+        QCOMPARE(g.state.State, std::string("G"));
+        const float stoppedLeft = g.controls.Image1->left();
         f.advance(2000);
-        QCOMPARE(g.Image1->left(), stoppedLeft);
+        QCOMPARE(g.controls.Image1->left(), stoppedLeft);
     }
 
     void skyFromIconFolder_data() {
@@ -110,15 +114,15 @@ private slots:
         testing::AssetCopy copy;
         copy.remove("sun.ico");
         copy.remove("moon02.ico");
-        Fixture f{"Mimzel7", withIcons(icons.path()), copy.programFolder("Mimzel7")};
+        Fixture f{"Mimzel7", withIcons(copy, icons.path())};
         f.start();
         f.advance(5000);
         f.click(button.toStdString());
         QVERIFY(!f.host.ended());
-        const std::string shown = f.game().Im_sun->picture().name();
+        const std::string shown = f.game().controls.Im_sun->picture().name();
         QVERIFY2(shown.rfind(icons.path() + "/", 0) == 0, shown.c_str());
         QCOMPARE(QString::fromStdString(testing::fileName(shown)), icon);
-        QCOMPARE(f.game().Im_sun->width(), 960.0f);
+        QCOMPARE(f.game().controls.Im_sun->width(), 960.0f);
     }
 
     void missingIconFolderEndsProgram_data() {
@@ -132,9 +136,11 @@ private slots:
     void missingIconFolderEndsProgram() {
         QFETCH(QString, button);
         QFETCH(QString, icon);
-        QTemporaryDir parent;
-        const std::string folder = parent.path().toStdString() + "/no-icons";
-        Fixture f{"Mimzel7", withIcons(folder)};
+        // Installed without its icon folder: icons/ is not there.
+        testing::AssetCopy copy;
+        const std::string programFolder = withIcons(copy, {});
+        const std::string folder = QDir(QString::fromStdString(programFolder)).canonicalPath().toStdString() + "/icons";
+        Fixture f{"Mimzel7", programFolder};
         f.start();
         f.advance(5000);
         QVERIFY(!f.host.ended());

@@ -18,21 +18,21 @@ private slots:
         f.start();
         f.advance(5000);
         auto& g = f.game();
-        hitInGame(f, g.I4);
-        QVERIFY(!g.Timer1->enabled());
+        hitInGame(f, g.controls.I4);
+        QVERIFY(!g.controls.Timer1->enabled());
         QCOMPARE(f.petPicture(), std::string("d2.bmp"));
 
         f.click("B_med");
-        QVERIFY(g.Timer1->enabled());
-        QCOMPARE(g.Timer1->intervalMs(), 700);
-        QCOMPARE(g.State, std::string("M"));
+        QVERIFY(g.controls.Timer1->enabled());
+        QCOMPARE(g.controls.Timer1->intervalMs(), 700);
+        QCOMPARE(g.state.State, std::string("M"));
         for (int picture = 1; picture <= 5; ++picture) {
             f.advance(700);
             QCOMPARE(f.petPicture(), "m" + std::to_string(picture) + ".bmp");
         }
         f.advance(700);
-        QCOMPARE(g.State, std::string("G"));
-        QCOMPARE(g.Timer1->intervalMs(), 200);
+        QCOMPARE(g.state.State, std::string("G"));
+        QCOMPARE(g.controls.Timer1->intervalMs(), 200);
         f.advance(200);
         QVERIFY(isWalkingPicture(f.petPicture()));
     }

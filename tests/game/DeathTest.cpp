@@ -32,24 +32,24 @@ private slots:
         f.start();
         f.advance(4500);
         auto& g = f.game();
-        const float left = g.Image1->left();
+        const float left = g.controls.Image1->left();
         const std::string walking = f.petPicture();
         f.click("B_death");
-        QCOMPARE(qs(g.State), QString("D"));
-        QCOMPARE(g.Timer1->intervalMs(), 200);
-        QCOMPARE(dueOf(f, g.Timer1), 4600LL); // the countdown under way goes on
+        QCOMPARE(qs(g.state.State), QString("D"));
+        QCOMPARE(g.controls.Timer1->intervalMs(), 200);
+        QCOMPARE(dueOf(f, g.controls.Timer1), 4600LL); // the countdown under way goes on
         QCOMPARE(f.petPicture(), walking);
         f.advance(100);
         QCOMPARE(f.petPicture(), std::string("d1.bmp"));
-        g.Image1->setPicture(tk::loadPicture(g.BasePath + "L2.bmp"));
+        g.controls.Image1->setPicture(tk::loadPicture(g.state.BasePath + "L2.bmp"));
         f.advance(199);
         QCOMPARE(f.petPicture(), std::string("L2.bmp"));
         f.advance(1);
         QCOMPARE(f.petPicture(), std::string("d1.bmp"));
         f.advance(3000);
-        QCOMPARE(g.Image1->left(), left);
-        QCOMPARE(qs(g.State), QString("D"));
-        QCOMPARE(g.Timer1->intervalMs(), 200);
+        QCOMPARE(g.controls.Image1->left(), left);
+        QCOMPARE(qs(g.state.State), QString("D"));
+        QCOMPARE(g.controls.Timer1->intervalMs(), 200);
     }
 
     // A real click on the pet, whatever it was doing.
@@ -75,27 +75,28 @@ private slots:
         Fixture f{edition.toStdString()};
         QVERIFY(bringTo(f, scene));
         auto& g = f.game();
-        QCOMPARE(qs(g.State), state);
+        QCOMPARE(qs(g.state.State), state);
         QCOMPARE(qs(f.petPicture()), picture);
-        const int frame = g.Frame, medFrame = g.MedFrame, pleaFrame = g.PleaFrame, walkFrame = g.WalkFrame;
+        const int frame = g.state.Frame, medFrame = g.state.MedFrame, pleaFrame = g.state.PleaFrame,
+                  walkFrame = g.state.WalkFrame;
 
         f.click("Image1");
         QCOMPARE(f.petPicture(), std::string("d2.bmp"));
-        QCOMPARE(qs(g.State), QString("G"));
-        QVERIFY(g.Timer1->enabled());
-        QCOMPARE(g.Timer1->intervalMs(), 200);
-        QCOMPARE(dueOf(f, g.Timer1), f.nowMs() + 200);
-        QCOMPARE(g.Frame, frame);
-        QCOMPARE(g.MedFrame, medFrame);
-        QCOMPARE(int(g.PleaFrame), pleaFrame);
-        QCOMPARE(g.WalkFrame, walkFrame);
+        QCOMPARE(qs(g.state.State), QString("G"));
+        QVERIFY(g.controls.Timer1->enabled());
+        QCOMPARE(g.controls.Timer1->intervalMs(), 200);
+        QCOMPARE(dueOf(f, g.controls.Timer1), f.nowMs() + 200);
+        QCOMPARE(g.state.Frame, frame);
+        QCOMPARE(g.state.MedFrame, medFrame);
+        QCOMPARE(int(g.state.PleaFrame), pleaFrame);
+        QCOMPARE(g.state.WalkFrame, walkFrame);
 
-        const float left = g.Image1->left();
+        const float left = g.controls.Image1->left();
         f.advance(199);
         QCOMPARE(f.petPicture(), std::string("d2.bmp"));
         f.advance(1);
         QVERIFY(isWalkingPicture(f.petPicture()));
-        QCOMPARE(g.Image1->left(), left + static_cast<float>(g.Step));
+        QCOMPARE(g.controls.Image1->left(), left + static_cast<float>(g.state.Step));
     }
 
     // Where the pet cannot be revived a click on it changes nothing: not the state, the picture
@@ -116,20 +117,20 @@ private slots:
         QVERIFY(bringTo(f, scene));
         f.advance(100);
         auto& g = f.game();
-        const std::string state = g.State;
+        const std::string state = g.state.State;
         const std::string picture = f.petPicture();
-        const long long due = dueOf(f, g.Timer1);
+        const long long due = dueOf(f, g.controls.Timer1);
         f.click("Image1");
-        QCOMPARE(g.State, state);
+        QCOMPARE(g.state.State, state);
         QCOMPARE(f.petPicture(), picture);
-        QCOMPARE(dueOf(f, g.Timer1), due);
+        QCOMPARE(dueOf(f, g.controls.Timer1), due);
         if (scene != Scene::dead)
             return;
-        const float left = g.Image1->left();
+        const float left = g.controls.Image1->left();
         f.advance(60000);
-        QCOMPARE(g.State, std::string("D"));
+        QCOMPARE(g.state.State, std::string("D"));
         QCOMPARE(f.petPicture(), std::string("d1.bmp"));
-        QCOMPARE(g.Image1->left(), left);
+        QCOMPARE(g.controls.Image1->left(), left);
     }
 
     // The click starts a stopped main tick again; the falling objects of a game stay where the
@@ -144,22 +145,22 @@ private slots:
         Fixture f{"Mimzel10"};
         QVERIFY(bringTo(f, scene));
         auto& g = f.game();
-        const float fallen[] = {g.I4->top(), g.I5->top(), g.I6->top()};
-        const float left = g.Image1->left();
+        const float fallen[] = {g.controls.I4->top(), g.controls.I5->top(), g.controls.I6->top()};
+        const float left = g.controls.Image1->left();
         f.advance(1000);
-        QCOMPARE(g.Image1->left(), left);
+        QCOMPARE(g.controls.Image1->left(), left);
 
         f.click("Image1");
-        QVERIFY(g.Timer1->enabled());
-        QCOMPARE(dueOf(f, g.Timer1), f.nowMs() + 200);
+        QVERIFY(g.controls.Timer1->enabled());
+        QCOMPARE(dueOf(f, g.controls.Timer1), f.nowMs() + 200);
         f.advance(200);
         QVERIFY(isWalkingPicture(f.petPicture()));
-        QCOMPARE(g.Image1->left(), left + static_cast<float>(g.Step));
+        QCOMPARE(g.controls.Image1->left(), left + static_cast<float>(g.state.Step));
         f.advance(1000);
-        QCOMPARE(qs(g.State), QString("G"));
-        QCOMPARE(g.I4->top(), fallen[0]);
-        QCOMPARE(g.I5->top(), fallen[1]);
-        QCOMPARE(g.I6->top(), fallen[2]);
+        QCOMPARE(qs(g.state.State), QString("G"));
+        QCOMPARE(g.controls.I4->top(), fallen[0]);
+        QCOMPARE(g.controls.I5->top(), fallen[1]);
+        QCOMPARE(g.controls.I6->top(), fallen[2]);
     }
 };
 

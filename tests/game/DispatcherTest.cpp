@@ -44,16 +44,16 @@ private slots:
         Fixture f{"Mimzel10"};
         f.start();
         auto& g = f.game();
-        g.State = state.toStdString();
-        g.FoodKind = "K";
-        g.Timer1->setIntervalMs(kOtherMs);
+        g.state.State = state.toStdString();
+        g.state.FoodKind = "K";
+        g.controls.Timer1->setIntervalMs(kOtherMs);
         f.advance(kOtherMs - 1);
         QCOMPARE(f.petPicture(), std::string("egg.bmp"));
         f.advance(1);
         QCOMPARE(qs(f.petPicture()), picture);
-        QCOMPARE(g.Timer1->intervalMs(), intervalMs);
+        QCOMPARE(g.controls.Timer1->intervalMs(), intervalMs);
         // The new interval counts from the tick that set it.
-        QCOMPARE(f.host.clock().dueMs(*g.Timer1), kOtherMs + intervalMs);
+        QCOMPARE(f.host.clock().dueMs(*g.controls.Timer1), kOtherMs + intervalMs);
         QCOMPARE(f.host.quitStatus, -1);
     }
 
@@ -71,12 +71,12 @@ private slots:
         Fixture f{"Mimzel10"};
         f.start();
         auto& g = f.game();
-        g.State = state.toStdString();
+        g.state.State = state.toStdString();
         f.advance(200);
-        g.Timer1->setIntervalMs(kOtherMs);
+        g.controls.Timer1->setIntervalMs(kOtherMs);
         f.advance(kOtherMs);
         f.advance(kOtherMs);
-        QCOMPARE(g.Timer1->intervalMs(), secondIntervalMs);
+        QCOMPARE(g.controls.Timer1->intervalMs(), secondIntervalMs);
     }
 
     // Codes the game does not have, and codes of Mimzel10 that an earlier edition does not know.
@@ -115,21 +115,21 @@ private slots:
         f.start();
         auto& g = f.game();
         const std::string picture = f.petPicture();
-        const float left = g.Image1->left();
-        g.FoodKind = "K";
-        g.State = state.toStdString();
-        g.Timer1->setIntervalMs(kOtherMs);
+        const float left = g.controls.Image1->left();
+        g.state.FoodKind = "K";
+        g.state.State = state.toStdString();
+        g.controls.Timer1->setIntervalMs(kOtherMs);
         f.advance(3 * kOtherMs);
-        QCOMPARE(qs(g.State), state);
-        QCOMPARE(g.Timer1->intervalMs(), kOtherMs);
-        QVERIFY(g.Timer1->enabled());
+        QCOMPARE(qs(g.state.State), state);
+        QCOMPARE(g.controls.Timer1->intervalMs(), kOtherMs);
+        QVERIFY(g.controls.Timer1->enabled());
         QCOMPARE(f.petPicture(), picture);
-        QCOMPARE(g.Image1->left(), left);
-        QCOMPARE(g.Frame, 0);
-        QCOMPARE(g.WalkFrame, 0);
-        QCOMPARE(g.MedFrame, 0);
-        QCOMPARE(g.FriendsFrame, 0);
-        QCOMPARE(int(g.PleaFrame), 0);
+        QCOMPARE(g.controls.Image1->left(), left);
+        QCOMPARE(g.state.Frame, 0);
+        QCOMPARE(g.state.WalkFrame, 0);
+        QCOMPARE(g.state.MedFrame, 0);
+        QCOMPARE(g.state.FriendsFrame, 0);
+        QCOMPARE(int(g.state.PleaFrame), 0);
         QCOMPARE(f.host.quitStatus, -1);
     }
 
@@ -137,14 +137,14 @@ private slots:
         Fixture f{"Mimzel10"};
         f.start();
         auto& g = f.game();
-        g.State = "G";
-        g.Timer1->setEnabled(false);
+        g.state.State = "G";
+        g.controls.Timer1->setEnabled(false);
         f.advance(2000);
-        QCOMPARE(g.Image1->left(), 3840.0f);
+        QCOMPARE(g.controls.Image1->left(), 3840.0f);
         QCOMPARE(f.petPicture(), std::string("egg.bmp"));
-        g.Timer1->setEnabled(true);
+        g.controls.Timer1->setEnabled(true);
         f.advance(200);
-        QCOMPARE(g.Image1->left(), 3740.0f);
+        QCOMPARE(g.controls.Image1->left(), 3740.0f);
     }
 
     // The state a handler sets is run by the next tick, never by the tick that set it.
@@ -152,13 +152,13 @@ private slots:
         Fixture f{"Mimzel10"};
         f.start();
         auto& g = f.game();
-        g.Frame = 4;
+        g.state.Frame = 4;
         f.advance(200); // hatching's fifth frame: walking from now on
-        QCOMPARE(g.State, std::string("G"));
-        QCOMPARE(g.Image1->left(), 3840.0f);
-        QCOMPARE(g.WalkFrame, 0);
+        QCOMPARE(g.state.State, std::string("G"));
+        QCOMPARE(g.controls.Image1->left(), 3840.0f);
+        QCOMPARE(g.state.WalkFrame, 0);
         f.advance(200);
-        QCOMPARE(g.Image1->left(), 3740.0f);
+        QCOMPARE(g.controls.Image1->left(), 3740.0f);
     }
 
     // A button between two ticks: the next tick runs the new state; the one before is not repeated.
@@ -167,15 +167,15 @@ private slots:
         f.start();
         auto& g = f.game();
         f.advance(4400);
-        QCOMPARE(g.Image1->left(), 3740.0f);
+        QCOMPARE(g.controls.Image1->left(), 3740.0f);
         f.advance(100);
         f.click("B_death");
-        QCOMPARE(g.Image1->left(), 3740.0f);
+        QCOMPARE(g.controls.Image1->left(), 3740.0f);
         f.advance(100);
         QCOMPARE(f.petPicture(), std::string("d1.bmp"));
-        QCOMPARE(g.Image1->left(), 3740.0f);
+        QCOMPARE(g.controls.Image1->left(), 3740.0f);
         // Dead while walking: the death picture comes every 200 ms.
-        QCOMPARE(g.Timer1->intervalMs(), 200);
+        QCOMPARE(g.controls.Timer1->intervalMs(), 200);
     }
 };
 

@@ -56,20 +56,20 @@ private slots:
         auto& g = f.game();
         choose(f, image);
         f.advance(999);
-        QCOMPARE(g.Frame, 0);
+        QCOMPARE(g.state.Frame, 0);
         f.advance(1); // 5.5 s
-        QCOMPARE(g.Frame, 1);
-        QVERIFY(g.Im_food->visible());
+        QCOMPARE(g.state.Frame, 1);
+        QVERIFY(g.controls.Im_food->visible());
         const long long endMs = 5500 + 1000LL * (endFrame - 1);
         f.advance(endMs - 1 - f.nowMs());
-        QCOMPARE(qs(g.State), QString("E"));
-        QCOMPARE(g.Frame, endFrame - 1);
+        QCOMPARE(qs(g.state.State), QString("E"));
+        QCOMPARE(g.state.Frame, endFrame - 1);
         f.advance(1);
-        QCOMPARE(qs(g.State), QString("G"));
-        QCOMPARE(g.Frame, 0);
-        QCOMPARE(g.Timer1->intervalMs(), 200);
-        QCOMPARE(dueOf(f, g.Timer1), endMs + 200);
-        QVERIFY(!g.Im_food->visible());
+        QCOMPARE(qs(g.state.State), QString("G"));
+        QCOMPARE(g.state.Frame, 0);
+        QCOMPARE(g.controls.Timer1->intervalMs(), 200);
+        QCOMPARE(dueOf(f, g.controls.Timer1), endMs + 200);
+        QVERIFY(!g.controls.Im_food->visible());
         QCOMPARE(petPicture(f), lastPicture);
         f.advance(200);
         QVERIFY(isWalkingPicture(f.petPicture()));
@@ -108,15 +108,15 @@ private slots:
             f.click("B_eat");
         else
             choose(f, image);
-        QVERIFY(!g.Im_food->visible());
+        QVERIFY(!g.controls.Im_food->visible());
         for (int frame = 1; frame <= foods.size(); ++frame) {
             nextMainTick(f);
             const bool last = frame == foods.size();
             const QString at = QString("frame %1").arg(frame);
             QVERIFY2(foodPicture(f) == foods[frame - 1] + ".bmp", qPrintable(at + ": food " + foodPicture(f)));
             QVERIFY2(petPicture(f) == pets[frame - 1] + ".bmp", qPrintable(at + ": pet " + petPicture(f)));
-            QVERIFY2(g.Im_food->visible() != last, qPrintable(at));
-            QVERIFY2(qs(g.State) == (last ? "G" : "E"), qPrintable(at + ": state " + qs(g.State)));
+            QVERIFY2(g.controls.Im_food->visible() != last, qPrintable(at));
+            QVERIFY2(qs(g.state.State) == (last ? "G" : "E"), qPrintable(at + ": state " + qs(g.state.State)));
         }
     }
 
@@ -151,33 +151,33 @@ private slots:
         f.start();
         f.advance(chooseAtMs);
         auto& g = f.game();
-        const long long due = dueOf(f, g.Timer1);
+        const long long due = dueOf(f, g.controls.Timer1);
         if (food.isEmpty())
             f.click("B_eat");
         else
             choose(f, food);
-        QCOMPARE(dueOf(f, g.Timer1), food.isEmpty() ? due : f.nowMs() + 1000);
-        QCOMPARE(g.Frame, firstFrame - 1);
-        QVERIFY(!g.Im_food->visible());
-        const float petLeft = g.Image1->left();
+        QCOMPARE(dueOf(f, g.controls.Timer1), food.isEmpty() ? due : f.nowMs() + 1000);
+        QCOMPARE(g.state.Frame, firstFrame - 1);
+        QVERIFY(!g.controls.Im_food->visible());
+        const float petLeft = g.controls.Image1->left();
         for (int frame = firstFrame; frame < lastFrame; ++frame) {
             nextMainTick(f);
-            QCOMPARE(qs(g.State), QString("E"));
-            QCOMPARE(g.Frame, frame);
-            QVERIFY(g.Im_food->visible());
-            QCOMPARE(g.Im_food->left(), petLeft - foodWidth);
-            QCOMPARE(g.Im_food->width(), foodWidth);
-            QCOMPARE(g.Image1->left(), petLeft);
-            QCOMPARE(dueOf(f, g.Timer1), f.nowMs() + 1000);
+            QCOMPARE(qs(g.state.State), QString("E"));
+            QCOMPARE(g.state.Frame, frame);
+            QVERIFY(g.controls.Im_food->visible());
+            QCOMPARE(g.controls.Im_food->left(), petLeft - foodWidth);
+            QCOMPARE(g.controls.Im_food->width(), foodWidth);
+            QCOMPARE(g.controls.Image1->left(), petLeft);
+            QCOMPARE(dueOf(f, g.controls.Timer1), f.nowMs() + 1000);
         }
         nextMainTick(f);
-        QCOMPARE(qs(g.State), QString("G"));
-        QCOMPARE(g.Frame, 0);
-        QVERIFY(!g.Im_food->visible());
-        QCOMPARE(g.Im_food->left(), petLeft - foodWidth);
-        QCOMPARE(g.Timer1->intervalMs(), 200);
+        QCOMPARE(qs(g.state.State), QString("G"));
+        QCOMPARE(g.state.Frame, 0);
+        QVERIFY(!g.controls.Im_food->visible());
+        QCOMPARE(g.controls.Im_food->left(), petLeft - foodWidth);
+        QCOMPARE(g.controls.Timer1->intervalMs(), 200);
         f.advance(200);
-        QCOMPARE(g.Image1->left(), petLeft + float(g.Step));
+        QCOMPARE(g.controls.Image1->left(), petLeft + float(g.state.Step));
         QVERIFY(isWalkingPicture(f.petPicture()));
     }
 
@@ -188,24 +188,24 @@ private slots:
         f.start();
         f.advance(4500);
         auto& g = f.game();
-        const float petLeft = g.Image1->left();
+        const float petLeft = g.controls.Image1->left();
         choose(f, "Image1");
         nextMainTick(f);
-        QCOMPARE(g.Im_food->left(), petLeft - 600);
-        QCOMPARE(g.Im_food->width(), 480.0f);
-        QCOMPARE(g.Im_food->top(), g.Image1->top());
+        QCOMPARE(g.controls.Im_food->left(), petLeft - 600);
+        QCOMPARE(g.controls.Im_food->width(), 480.0f);
+        QCOMPARE(g.controls.Im_food->top(), g.controls.Image1->top());
         nextMainTick(f);
-        QCOMPARE(g.Im_food->left(), petLeft - 480);
+        QCOMPARE(g.controls.Im_food->left(), petLeft - 480);
         for (int frame = 3; frame <= 7; ++frame)
             nextMainTick(f);
-        g.Im_food->setLeft(0);
+        g.controls.Im_food->setLeft(0);
         nextMainTick(f); // frame 8 changes no picture
-        QCOMPARE(g.Im_food->left(), petLeft - 480);
-        g.Im_food->setLeft(0);
+        QCOMPARE(g.controls.Im_food->left(), petLeft - 480);
+        g.controls.Im_food->setLeft(0);
         nextMainTick(f); // the end tick
-        QCOMPARE(qs(g.State), QString("G"));
-        QCOMPARE(g.Im_food->left(), petLeft - 480);
-        QCOMPARE(g.Image1->left(), petLeft);
+        QCOMPARE(qs(g.state.State), QString("G"));
+        QCOMPARE(g.controls.Im_food->left(), petLeft - 480);
+        QCOMPARE(g.controls.Image1->left(), petLeft);
     }
 
     // The dessert chosen when the count is already running: the run goes on from that count. Past
@@ -234,18 +234,18 @@ private slots:
         auto& g = f.game();
         choose(f, "Image2");
         nextMainTick(f);
-        QCOMPARE(g.Frame, firstFrame);
+        QCOMPARE(g.state.Frame, firstFrame);
         QCOMPARE(petPicture(f), firstPet);
         QCOMPARE(foodPicture(f), firstFood);
-        QCOMPARE(g.Im_food->visible(), foodShown);
+        QCOMPARE(g.controls.Im_food->visible(), foodShown);
         for (int frame = firstFrame + 1; frame < 9; ++frame) {
             nextMainTick(f);
-            QCOMPARE(qs(g.State), QString("E"));
-            QCOMPARE(g.Im_food->visible(), foodShown);
+            QCOMPARE(qs(g.state.State), QString("E"));
+            QCOMPARE(g.controls.Im_food->visible(), foodShown);
         }
         nextMainTick(f);
-        QCOMPARE(qs(g.State), QString("G"));
-        QVERIFY(!g.Im_food->visible());
+        QCOMPARE(qs(g.state.State), QString("G"));
+        QVERIFY(!g.controls.Im_food->visible());
     }
 
     // A second food during a run adds its satiety and takes over from the current frame.
@@ -280,20 +280,20 @@ private slots:
         choose(f, first);
         for (int frame = 1; frame <= afterFrame; ++frame)
             nextMainTick(f);
-        const int satiety = g.Satiety;
+        const int satiety = g.state.Satiety;
         choose(f, second);
-        QCOMPARE(g.Satiety, satiety + gain);
-        QCOMPARE(qs(g.FoodKind), foodKind);
-        QCOMPARE(g.Frame, afterFrame);
+        QCOMPARE(g.state.Satiety, satiety + gain);
+        QCOMPARE(qs(g.state.FoodKind), foodKind);
+        QCOMPARE(g.state.Frame, afterFrame);
         for (int frame = afterFrame + 1; frame <= 5; ++frame)
             nextMainTick(f);
         QCOMPARE(foodPicture(f), food5);
         QCOMPARE(petPicture(f), pet5);
         for (int frame = 6; frame < endFrame; ++frame)
             nextMainTick(f);
-        QCOMPARE(qs(g.State), QString("E"));
+        QCOMPARE(qs(g.state.State), QString("E"));
         nextMainTick(f);
-        QCOMPARE(qs(g.State), QString("G"));
+        QCOMPARE(qs(g.state.State), QString("G"));
     }
 
     // The pot chosen once the bottle's frame 9 has passed: no frame of the pot comes again, and
@@ -307,26 +307,26 @@ private slots:
         choose(f, "Image3");
         for (int frame = 1; frame <= 9; ++frame)
             nextMainTick(f);
-        QCOMPARE(g.Frame, 9);
+        QCOMPARE(g.state.Frame, 9);
         choose(f, "Image1");
-        const float foodLeft = g.Im_food->left();
+        const float foodLeft = g.controls.Im_food->left();
         for (int frame = 10; frame <= 21; ++frame) {
             nextMainTick(f);
-            QCOMPARE(g.Frame, frame);
-            QCOMPARE(qs(g.State), QString("E"));
-            QCOMPARE(g.Timer1->intervalMs(), 1000);
+            QCOMPARE(g.state.Frame, frame);
+            QCOMPARE(qs(g.state.State), QString("E"));
+            QCOMPARE(g.controls.Timer1->intervalMs(), 1000);
         }
         QCOMPARE(foodPicture(f), QString("fb_4.bmp"));
         QCOMPARE(petPicture(f), QString("br2.bmp"));
-        QVERIFY(g.Im_food->visible());
-        QCOMPARE(g.Im_food->left(), foodLeft);
+        QVERIFY(g.controls.Im_food->visible());
+        QCOMPARE(g.controls.Im_food->left(), foodLeft);
 
-        g.Vigor = 1;
+        g.state.Vigor = 1;
         nextVitalsTick(f);
-        QCOMPARE(qs(g.State), QString("S"));
-        QCOMPARE(g.Timer1->intervalMs(), 500);
+        QCOMPARE(qs(g.state.State), QString("S"));
+        QCOMPARE(g.controls.Timer1->intervalMs(), 500);
         nextMainTick(f);
-        QCOMPARE(g.Frame, 0);
+        QCOMPARE(g.state.Frame, 0);
         QCOMPARE(petPicture(f), QString("br2.bmp"));
         nextMainTick(f);
         QCOMPARE(petPicture(f), QString("ss1.bmp"));
@@ -345,18 +345,18 @@ private slots:
         f.start();
         f.advance(4500);
         auto& g = f.game();
-        const float petLeft = g.Image1->left();
+        const float petLeft = g.controls.Image1->left();
         const std::string walking = f.petPicture();
         choose(f, "Image1");
-        g.FoodKind = foodKind.toStdString();
+        g.state.FoodKind = foodKind.toStdString();
         for (int frame = 1; frame <= 12; ++frame) {
             nextMainTick(f);
-            QCOMPARE(g.Frame, frame);
-            QCOMPARE(dueOf(f, g.Timer1), f.nowMs() + 1000);
-            QCOMPARE(g.Im_food->left(), petLeft - 600);
+            QCOMPARE(g.state.Frame, frame);
+            QCOMPARE(dueOf(f, g.controls.Timer1), f.nowMs() + 1000);
+            QCOMPARE(g.controls.Im_food->left(), petLeft - 600);
         }
-        QCOMPARE(qs(g.State), QString("E"));
-        QVERIFY(!g.Im_food->visible());
+        QCOMPARE(qs(g.state.State), QString("E"));
+        QVERIFY(!g.controls.Im_food->visible());
         QCOMPARE(foodPicture(f), QString());
         QCOMPARE(f.petPicture(), walking);
     }
@@ -384,18 +384,18 @@ private slots:
         choose(f, "Image1");
         for (int frame = 1; frame <= 4; ++frame)
             nextMainTick(f);
-        const float foodLeft = g.Im_food->left();
-        g.Satiety = satiety;
-        g.Vigor = 1;
+        const float foodLeft = g.controls.Im_food->left();
+        g.state.Satiety = satiety;
+        g.state.Vigor = 1;
         nextVitalsTick(f);
-        QCOMPARE(qs(g.State), state);
-        QCOMPARE(g.Timer1->intervalMs(), 500);
-        QCOMPARE(g.Frame, 4);
+        QCOMPARE(qs(g.state.State), state);
+        QCOMPARE(g.controls.Timer1->intervalMs(), 500);
+        QCOMPARE(g.state.Frame, 4);
         nextMainTick(f);
         QCOMPARE(petPicture(f), nextPicture);
-        QVERIFY(g.Im_food->visible());
+        QVERIFY(g.controls.Im_food->visible());
         QCOMPARE(foodPicture(f), QString("fk_2.bmp"));
-        QCOMPARE(g.Im_food->left(), foodLeft);
+        QCOMPARE(g.controls.Im_food->left(), foodLeft);
     }
 
     // A hungry pet drinking the bottle finishes it, even at satiety 0, and begs at the next
@@ -406,16 +406,16 @@ private slots:
         f.advance(4500);
         auto& g = f.game();
         choose(f, "Image3");
-        g.Satiety = 5;
+        g.state.Satiety = 5;
         for (int frame = 1; frame < 10; ++frame) {
             nextMainTick(f);
-            QCOMPARE(qs(g.State), QString("E"));
+            QCOMPARE(qs(g.state.State), QString("E"));
         }
-        QCOMPARE(g.Satiety, 0);
+        QCOMPARE(g.state.Satiety, 0);
         nextMainTick(f);
-        QCOMPARE(qs(g.State), QString("G"));
+        QCOMPARE(qs(g.state.State), QString("G"));
         nextVitalsTick(f);
-        QCOMPARE(qs(g.State), QString("W"));
+        QCOMPARE(qs(g.state.State), QString("W"));
     }
 };
 

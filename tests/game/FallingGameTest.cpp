@@ -39,7 +39,7 @@ const QString kAllDisabled = "00000000";
 
 // Puts a falling object so that its next fall brings it square over the pet.
 void overPet(Fixture& f, tk::Image* object) {
-    const tk::Image* pet = f.game().Image1;
+    const tk::Image* pet = f.game().controls.Image1;
     object->setLeft(pet->left());
     object->setTop(pet->top() - 20);
 }
@@ -47,13 +47,15 @@ void overPet(Fixture& f, tk::Image* object) {
 struct Tops {
     float i4, i5, i6;
 };
-Tops tops(Fixture& f) { return {f.game().I4->top(), f.game().I5->top(), f.game().I6->top()}; }
+Tops tops(Fixture& f) {
+    return {f.game().controls.I4->top(), f.game().controls.I5->top(), f.game().controls.I6->top()};
+}
 
 // After "Ходить"'s action or a lives icon: back above the window, each at its own height.
 void verifyTopsReset(Fixture& f) {
-    QCOMPARE(f.game().I4->top(), -800.0f);
-    QCOMPARE(f.game().I5->top(), -2000.0f);
-    QCOMPARE(f.game().I6->top(), -3000.0f);
+    QCOMPARE(f.game().controls.I4->top(), -800.0f);
+    QCOMPARE(f.game().controls.I5->top(), -2000.0f);
+    QCOMPARE(f.game().controls.I6->top(), -3000.0f);
 }
 
 } // namespace
@@ -74,19 +76,19 @@ private slots:
         f.start();
         f.advance(500);
         auto& g = f.game();
-        QCOMPARE(g.Timer1->intervalMs(), 1000);
+        QCOMPARE(g.controls.Timer1->intervalMs(), 1000);
         if (!timer1Running)
-            g.Timer1->setEnabled(false);
+            g.controls.Timer1->setEnabled(false);
         const Tops before = tops(f);
         f.click("B_play");
         QCOMPARE(enabledButtons(f), kAllDisabled);
-        QCOMPARE(g.Timer1->intervalMs(), 200);
-        QCOMPARE(g.Timer1->enabled(), timer1Running);
+        QCOMPARE(g.controls.Timer1->intervalMs(), 200);
+        QCOMPARE(g.controls.Timer1->enabled(), timer1Running);
         if (timer1Running)
-            QCOMPARE(dueOf(f, g.Timer1), f.nowMs() + 200);
-        QVERIFY(g.Timer3->enabled());
-        QVERIFY(g.Timer4->enabled());
-        QCOMPARE(dueOf(f, g.Timer4), f.nowMs() + 20000);
+            QCOMPARE(dueOf(f, g.controls.Timer1), f.nowMs() + 200);
+        QVERIFY(g.controls.Timer3->enabled());
+        QVERIFY(g.controls.Timer4->enabled());
+        QCOMPARE(dueOf(f, g.controls.Timer4), f.nowMs() + 20000);
         QCOMPARE(state(f), QString("P"));
         // They fall on from where they are.
         QCOMPARE(tops(f).i4, before.i4);
@@ -104,34 +106,34 @@ private slots:
         Fixture f{"Mimzel10"};
         f.start();
         auto& g = f.game();
-        g.Timer1->setEnabled(false); // the pet stands still, away from the bottom edge
+        g.controls.Timer1->setEnabled(false); // the pet stands still, away from the bottom edge
         const float height = f.window().height();
         const float width = f.window().width();
         QVERIFY(height >= 6825.0f); // the outer height, frame included
-        g.I4->setTop(height - 20);
-        g.I5->setTop(height - 20);
-        const float i4Left = g.I4->left();
+        g.controls.I4->setTop(height - 20);
+        g.controls.I5->setTop(height - 20);
+        const float i4Left = g.controls.I4->left();
         f.click("B_play");
         f.advance(10);
-        QCOMPARE(g.I4->top(), height);
-        QCOMPARE(g.I4->left(), i4Left);
-        QCOMPARE(g.I5->top(), height);
+        QCOMPARE(g.controls.I4->top(), height);
+        QCOMPARE(g.controls.I4->left(), i4Left);
+        QCOMPARE(g.controls.I5->top(), height);
         f.advance(10);
         // The first fractions of the fixed seed, the same in every run.
         const float r1 = 0.8794664144515991f;
         const float r2 = 0.545325517654419f;
         const float r3 = 0.3940688967704773f;
-        QCOMPARE(g.I4->left(), r1 * width);
-        QCOMPARE(g.I4->top(), -g.I4->height());
-        QCOMPARE(g.I4->top(), -480.0f);
-        QCOMPARE(g.I5->left(), r2 * width);
-        QCOMPARE(g.I5->top(), -480.0f);
-        QCOMPARE(g.I6->left(), 1000.0f);
-        g.I6->setTop(height); // wraps on its next fall, with the third fraction
+        QCOMPARE(g.controls.I4->left(), r1 * width);
+        QCOMPARE(g.controls.I4->top(), -g.controls.I4->height());
+        QCOMPARE(g.controls.I4->top(), -480.0f);
+        QCOMPARE(g.controls.I5->left(), r2 * width);
+        QCOMPARE(g.controls.I5->top(), -480.0f);
+        QCOMPARE(g.controls.I6->left(), 1000.0f);
+        g.controls.I6->setTop(height); // wraps on its next fall, with the third fraction
         f.advance(10);
-        QCOMPARE(g.I6->left(), r3 * width);
-        QCOMPARE(g.I6->top(), -480.0f);
-        QCOMPARE(g.I4->top(), -460.0f);
+        QCOMPARE(g.controls.I6->left(), r3 * width);
+        QCOMPARE(g.controls.I6->top(), -480.0f);
+        QCOMPARE(g.controls.I4->top(), -460.0f);
     }
 
     // The pet stands on its egg, 480 x 480 at (3840, 5160). An object is placed so that its next
@@ -181,22 +183,23 @@ private slots:
         Fixture f{edition.toStdString()};
         f.start();
         auto& g = f.game();
-        g.Timer1->setEnabled(false); // the pet stays on its egg where the layout put it
-        QCOMPARE(QRectF(g.Image1->left(), g.Image1->top(), g.Image1->width(), g.Image1->height()),
+        g.controls.Timer1->setEnabled(false); // the pet stays on its egg where the layout put it
+        QCOMPARE(QRectF(g.controls.Image1->left(), g.controls.Image1->top(), g.controls.Image1->width(),
+                        g.controls.Image1->height()),
                  QRectF(3840, 5160, 480, 480));
         f.click("B_play");
         tk::Image& p = f.window().image(object.toStdString());
-        p.setLeft(g.Image1->left() + right);
-        p.setTop(g.Image1->top() + below - p.height() - 20);
+        p.setLeft(g.controls.Image1->left() + right);
+        p.setTop(g.controls.Image1->top() + below - p.height() - 20);
         f.advance(10);
-        QCOMPARE(p.top() + p.height(), g.Image1->top() + below);
+        QCOMPARE(p.top() + p.height(), g.controls.Image1->top() + below);
         if (object == "I6") {
             QCOMPARE(f.host.beeps, hits ? 1 : 0);
-            QCOMPARE(g.Timer1->intervalMs(), hits ? 50 : 200);
-            QVERIFY(g.Timer3->enabled());
+            QCOMPARE(g.controls.Timer1->intervalMs(), hits ? 50 : 200);
+            QVERIFY(g.controls.Timer3->enabled());
             return;
         }
-        QCOMPARE(g.Timer3->enabled(), !hits);
+        QCOMPARE(g.controls.Timer3->enabled(), !hits);
         QCOMPARE(f.petPicture(), std::string(hits ? "d2.bmp" : "egg.bmp"));
         QCOMPARE(f.host.beeps, 0);
         if (!g.rules().gameButtons.empty())
@@ -224,7 +227,7 @@ private slots:
         f.advance(5000);
         auto& g = f.game();
         // The pet walks below the reach of the falling pictures, so no hit ends the game.
-        g.Image1->setTop(20000);
+        g.controls.Image1->setTop(20000);
         f.click("B_play");
         QCOMPARE(state(f), QString("P"));
         QCOMPARE(enabledButtons(f), disables ? noneEnabled(f) : allEnabled(f));
@@ -232,23 +235,24 @@ private slots:
         QCOMPARE(state(f), QString("P"));
         f.advance(1);
         QCOMPARE(state(f), QString(timed ? "G" : "P"));
-        QCOMPARE(g.Timer3->enabled(), !timed);
+        QCOMPARE(g.controls.Timer3->enabled(), !timed);
         QCOMPARE(enabledButtons(f), timed || !disables ? allEnabled(f) : noneEnabled(f));
         if (timed)
             return;
         f.advance(40000);
         QCOMPARE(state(f), QString("P"));
-        QVERIFY(g.Timer3->enabled());
+        QVERIFY(g.controls.Timer3->enabled());
         if (!disables)
             return;
         f.click("B_Go"); // disabled: the game goes on
         QCOMPARE(state(f), QString("P"));
-        g.Image1->setTop(5160);
-        g.I5->setLeft(g.Image1->left());
-        g.I5->setTop(g.Image1->top() - g.I5->height()); // 20 twips into the pet after its fall
+        g.controls.Image1->setTop(5160);
+        g.controls.I5->setLeft(g.controls.Image1->left());
+        g.controls.I5->setTop(g.controls.Image1->top() -
+                              g.controls.I5->height()); // 20 twips into the pet after its fall
         f.advance(10);
-        QVERIFY(!g.Timer1->enabled());
-        QVERIFY(!g.Timer3->enabled());
+        QVERIFY(!g.controls.Timer1->enabled());
+        QVERIFY(!g.controls.Timer3->enabled());
         QCOMPARE(f.petPicture(), std::string("d2.bmp"));
         QCOMPARE(enabledButtons(f), allEnabled(f));
         QCOMPARE(state(f), QString("P"));
@@ -275,7 +279,7 @@ private slots:
         f.advance(5000);
         auto& g = f.game();
         std::vector<float> tops;
-        for (tk::Image* object : {g.I4, g.I5, g.I6})
+        for (tk::Image* object : {g.controls.I4, g.controls.I5, g.controls.I6})
             tops.push_back(object ? object->top() : 0);
         f.click("B_play");
         f.advance(10);
@@ -317,35 +321,35 @@ private slots:
         auto& g = f.game();
         QCOMPARE(state(f), QString("G"));
         f.click("B_play");
-        const long long gameEnds = dueOf(f, g.Timer4);
+        const long long gameEnds = dueOf(f, g.controls.Timer4);
         if (clock)
-            overPet(f, g.I4);
+            overPet(f, g.controls.I4);
         if (padlock)
-            overPet(f, g.I5);
+            overPet(f, g.controls.I5);
         if (target)
-            overPet(f, g.I6);
+            overPet(f, g.controls.I6);
         const Tops before = tops(f);
-        const float petLeft = g.Image1->left();
+        const float petLeft = g.controls.Image1->left();
         f.advance(10);
         QCOMPARE(tops(f).i4, before.i4 + 20);
         QCOMPARE(tops(f).i5, before.i5 + 20);
         QCOMPARE(tops(f).i6, before.i6 + 20);
         const bool hit = clock || padlock;
-        QCOMPARE(g.Timer1->enabled(), !hit);
-        QCOMPARE(g.Timer3->enabled(), !hit);
-        QCOMPARE(g.Timer1->intervalMs(), target ? 50 : 200);
+        QCOMPARE(g.controls.Timer1->enabled(), !hit);
+        QCOMPARE(g.controls.Timer3->enabled(), !hit);
+        QCOMPARE(g.controls.Timer1->intervalMs(), target ? 50 : 200);
         QCOMPARE(f.host.beeps, target ? 1 : 0);
         QCOMPARE(enabledButtons(f), hit ? kAllEnabled : kAllDisabled);
         QCOMPARE(state(f), QString("P"));
-        QVERIFY(g.Timer4->enabled());
-        QCOMPARE(dueOf(f, g.Timer4), gameEnds);
+        QVERIFY(g.controls.Timer4->enabled());
+        QCOMPARE(dueOf(f, g.controls.Timer4), gameEnds);
         if (!hit)
             return;
         QCOMPARE(f.petPicture(), std::string("d2.bmp"));
         // Knocked out: nothing moves until something starts the main tick again.
         const Tops stopped = tops(f);
         f.advance(3000);
-        QCOMPARE(g.Image1->left(), petLeft);
+        QCOMPARE(g.controls.Image1->left(), petLeft);
         QCOMPARE(f.petPicture(), std::string("d2.bmp"));
         QCOMPARE(tops(f).i4, stopped.i4);
         QCOMPARE(tops(f).i5, stopped.i5);
@@ -367,25 +371,25 @@ private slots:
         f.advance(5000);
         auto& g = f.game();
         if (!timer1Running)
-            g.Timer1->setEnabled(false);
+            g.controls.Timer1->setEnabled(false);
         f.click("B_play");
-        const tk::Image* pet = g.Image1;
+        const tk::Image* pet = g.controls.Image1;
         const float petLeft = pet->left();
-        g.I6->setLeft(petLeft);
-        g.I6->setTop(pet->top() - 480); // its first fall brings it 20 twips over the pet
+        g.controls.I6->setLeft(petLeft);
+        g.controls.I6->setTop(pet->top() - 480); // its first fall brings it 20 twips over the pet
         f.advance(10);
         QCOMPARE(f.host.beeps, 1);
-        QCOMPARE(g.Timer1->intervalMs(), 50);
+        QCOMPARE(g.controls.Timer1->intervalMs(), 50);
         f.advance(460);
         QCOMPARE(f.host.beeps, 47);
         QCOMPARE(pet->left(), petLeft);
         f.advance(10);
-        QCOMPARE(g.I6->top(), pet->top() + 480);
+        QCOMPARE(g.controls.I6->top(), pet->top() + 480);
         QCOMPARE(f.host.beeps, 47);
-        QCOMPARE(g.Timer1->enabled(), timer1Running);
+        QCOMPARE(g.controls.Timer1->enabled(), timer1Running);
         f.advance(500);
         QCOMPARE(f.host.beeps, 47);
-        QVERIFY(g.Timer3->enabled());
+        QVERIFY(g.controls.Timer3->enabled());
         if (timer1Running) // 50 ms a step from 0.52 s: ten steps by 0.98 s
             QCOMPARE(std::abs(pet->left() - petLeft), 1000.0f);
         else
@@ -405,29 +409,29 @@ private slots:
         Fixture f{"Mimzel10"};
         QVERIFY(bringTo(f, scene));
         auto& g = f.game();
-        const bool timer3 = g.Timer3->enabled();
-        const bool timer4 = g.Timer4->enabled();
-        const long long timer4Due = dueOf(f, g.Timer4);
+        const bool timer3 = g.controls.Timer3->enabled();
+        const bool timer4 = g.controls.Timer4->enabled();
+        const long long timer4Due = dueOf(f, g.controls.Timer4);
         const QString buttons = enabledButtons(f);
-        const float i4Left = g.I4->left();
-        const float i5Left = g.I5->left();
-        const float i6Left = g.I6->left();
+        const float i4Left = g.controls.I4->left();
+        const float i5Left = g.controls.I5->left();
+        const float i6Left = g.controls.I6->left();
         f.click("Image4");
-        QCOMPARE(g.Lives, 2);
-        QVERIFY(!g.Image4->visible());
-        QVERIFY(g.Image5->visible());
-        QVERIFY(g.Image6->visible());
+        QCOMPARE(g.state.Lives, 2);
+        QVERIFY(!g.controls.Image4->visible());
+        QVERIFY(g.controls.Image5->visible());
+        QVERIFY(g.controls.Image6->visible());
         QCOMPARE(state(f), QString("B"));
-        QVERIFY(g.Timer1->enabled());
-        QCOMPARE(g.Timer1->intervalMs(), 1000);
-        QCOMPARE(dueOf(f, g.Timer1), f.nowMs() + 1000);
+        QVERIFY(g.controls.Timer1->enabled());
+        QCOMPARE(g.controls.Timer1->intervalMs(), 1000);
+        QCOMPARE(dueOf(f, g.controls.Timer1), f.nowMs() + 1000);
         verifyTopsReset(f);
-        QCOMPARE(g.I4->left(), i4Left);
-        QCOMPARE(g.I5->left(), i5Left);
-        QCOMPARE(g.I6->left(), i6Left);
-        QCOMPARE(g.Timer3->enabled(), timer3);
-        QCOMPARE(g.Timer4->enabled(), timer4);
-        QCOMPARE(dueOf(f, g.Timer4), timer4Due);
+        QCOMPARE(g.controls.I4->left(), i4Left);
+        QCOMPARE(g.controls.I5->left(), i5Left);
+        QCOMPARE(g.controls.I6->left(), i6Left);
+        QCOMPARE(g.controls.Timer3->enabled(), timer3);
+        QCOMPARE(g.controls.Timer4->enabled(), timer4);
+        QCOMPARE(dueOf(f, g.controls.Timer4), timer4Due);
         QCOMPARE(enabledButtons(f), buttons);
         f.advance(1000); // hatching ended with Frame 0, so it begins at the first crack
         QCOMPARE(f.petPicture(), std::string("b1.bmp"));
@@ -443,24 +447,24 @@ private slots:
         for (int used = 1; used <= 3; ++used) {
             f.click("B_Go");
             f.click(icons[used - 1]);
-            QCOMPARE(g.Lives, 3 - used);
+            QCOMPARE(g.state.Lives, 3 - used);
             QCOMPARE(state(f), QString("B"));
             QVERIFY(!f.window().image(icons[used - 1]).visible());
             // The icon just used is hidden and takes no more clicks.
             f.click("B_Go");
             f.click(icons[used - 1]);
-            QCOMPARE(g.Lives, 3 - used);
+            QCOMPARE(g.state.Lives, 3 - used);
             QCOMPARE(state(f), QString("G"));
         }
-        QVERIFY(!g.Image4->visible() && !g.Image5->visible() && !g.Image6->visible());
-        g.Timer1->setEnabled(false);
-        g.I4->setTop(100);
-        g.Lives_Click(*g.Image5); // even a click that reached it
-        QCOMPARE(g.Lives, 0);
+        QVERIFY(!g.controls.Image4->visible() && !g.controls.Image5->visible() && !g.controls.Image6->visible());
+        g.controls.Timer1->setEnabled(false);
+        g.controls.I4->setTop(100);
+        g.Lives_Click(*g.controls.Image5); // even a click that reached it
+        QCOMPARE(g.state.Lives, 0);
         QCOMPARE(state(f), QString("G"));
-        QVERIFY(!g.Timer1->enabled());
-        QCOMPARE(g.Timer1->intervalMs(), 200);
-        QCOMPARE(g.I4->top(), 100.0f);
+        QVERIFY(!g.controls.Timer1->enabled());
+        QCOMPARE(g.controls.Timer1->intervalMs(), 200);
+        QCOMPARE(g.controls.I4->top(), 100.0f);
     }
 
     // With Lives at 0 a click on an icon still shown does nothing, not even hide it.
@@ -469,11 +473,11 @@ private slots:
         f.start();
         f.advance(5000);
         auto& g = f.game();
-        g.Lives = 0;
+        g.state.Lives = 0;
         f.click("Image6");
-        QVERIFY(g.Image6->visible());
+        QVERIFY(g.controls.Image6->visible());
         QCOMPARE(state(f), QString("G"));
-        QCOMPARE(g.Lives, 0);
+        QCOMPARE(g.state.Lives, 0);
     }
 
     // The game ends 20 s after the Play click that started its countdown, with "Ходить"'s action,
@@ -492,21 +496,21 @@ private slots:
         f.click("B_play");
         const long long played = f.nowMs();
         if (replayAfterHit) {
-            overPet(f, g.I4);
+            overPet(f, g.controls.I4);
             f.advance(5000);
             QCOMPARE(enabledButtons(f), kAllEnabled);
             f.click("B_play");
-            QCOMPARE(dueOf(f, g.Timer4), played + 20000);
+            QCOMPARE(dueOf(f, g.controls.Timer4), played + 20000);
         }
         f.advance(played + 19999 - f.nowMs());
         QCOMPARE(state(f), QString("P"));
-        QVERIFY(g.Timer4->enabled());
+        QVERIFY(g.controls.Timer4->enabled());
         f.advance(1);
         QCOMPARE(state(f), QString("G"));
-        QVERIFY(!g.Timer4->enabled());
-        QVERIFY(!g.Timer3->enabled());
-        QVERIFY(g.Timer1->enabled());
-        QCOMPARE(g.Timer1->intervalMs(), 200);
+        QVERIFY(!g.controls.Timer4->enabled());
+        QVERIFY(!g.controls.Timer3->enabled());
+        QVERIFY(g.controls.Timer1->enabled());
+        QCOMPARE(g.controls.Timer1->intervalMs(), 200);
         QCOMPARE(enabledButtons(f), kAllEnabled);
         verifyTopsReset(f);
         QCOMPARE(f.picture("Im_sun"), std::string("sun.ico"));
@@ -522,7 +526,7 @@ private slots:
         QVERIFY(!f.host.ended());
         QVERIFY(f.window().visible());
         f.advance(200);
-        QCOMPARE(f.game().Image1->left(), 3740.0f); // the game goes on
+        QCOMPARE(f.game().controls.Image1->left(), 3740.0f); // the game goes on
     }
 
     // In a game every button is disabled, so no control holds the focus and the arrows reach the
@@ -546,11 +550,11 @@ private slots:
         f.start();
         auto& g = f.game();
         f.click(inGame ? "B_play" : "B_Go");
-        g.Step = stepBefore;
+        g.state.Step = stepBefore;
         f.press(key);
-        QCOMPARE(g.Step, stepAfter);
+        QCOMPARE(g.state.Step, stepAfter);
         f.advance(200); // the pet at 3840 is clear of both trees
-        QCOMPARE(g.Image1->left(), static_cast<float>(3840 + stepAfter));
+        QCOMPARE(g.controls.Image1->left(), static_cast<float>(3840 + stepAfter));
     }
 
     // "Играть" after a hit, with nothing between, starts the falling from where it stopped while
@@ -561,25 +565,25 @@ private slots:
         f.advance(5000);
         auto& g = f.game();
         f.click("B_play");
-        overPet(f, g.I4);
+        overPet(f, g.controls.I4);
         f.advance(10);
-        QVERIFY(!g.Timer1->enabled());
+        QVERIFY(!g.controls.Timer1->enabled());
         f.advance(1000);
         const Tops stopped = tops(f);
-        const float petLeft = g.Image1->left();
+        const float petLeft = g.controls.Image1->left();
         f.click("B_play");
-        QVERIFY(g.Timer3->enabled());
-        QVERIFY(!g.Timer1->enabled());
-        QCOMPARE(g.Timer1->intervalMs(), 200);
+        QVERIFY(g.controls.Timer3->enabled());
+        QVERIFY(!g.controls.Timer1->enabled());
+        QCOMPARE(g.controls.Timer1->intervalMs(), 200);
         QCOMPARE(enabledButtons(f), kAllDisabled);
         f.advance(10);
         QCOMPARE(tops(f).i4, stopped.i4 + 20);
         QCOMPARE(tops(f).i5, stopped.i5 + 20);
         QCOMPARE(tops(f).i6, stopped.i6 + 20);
-        QVERIFY(!g.Timer3->enabled());
+        QVERIFY(!g.controls.Timer3->enabled());
         QCOMPARE(enabledButtons(f), kAllEnabled);
         f.advance(2000);
-        QCOMPARE(g.Image1->left(), petLeft);
+        QCOMPARE(g.controls.Image1->left(), petLeft);
         QCOMPARE(f.petPicture(), std::string("d2.bmp"));
     }
 };

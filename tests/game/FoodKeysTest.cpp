@@ -38,11 +38,11 @@ bool wearsFrame(QWidget* picture) {
 QStringList outcome(Fixture& f) {
     auto& g = f.game();
     f.advance(1000);
-    return {qs(g.State),
-            qs(g.FoodKind),
-            QString::number(g.Satiety),
+    return {qs(g.state.State),
+            qs(g.state.FoodKind),
+            QString::number(g.state.Satiety),
             food(f).visible() ? "shown" : "hidden",
-            QString::number(g.Timer1->intervalMs()),
+            QString::number(g.controls.Timer1->intervalMs()),
             qs(f.petPicture()),
             qs(f.picture("Im_food"))};
 }
@@ -51,7 +51,7 @@ QStringList outcome(Fixture& f) {
 void openFood(Fixture& f) {
     f.start();
     f.advance(4500);
-    f.game().Satiety = 40;
+    f.game().state.Satiety = 40;
     f.click("B_food");
 }
 
@@ -155,33 +155,33 @@ private slots:
         } else {
             f.click("B_play");
         }
-        QCOMPARE(qs(g.State), QString("P"));
+        QCOMPARE(qs(g.state.State), QString("P"));
         QCOMPARE(qs(f.window().focusedControl()), QString());
         f.press(Qt::Key_Right);
-        QCOMPARE(g.Step, 100);
+        QCOMPARE(g.state.Step, 100);
         if (knockOut) {
             // The clock falls on the pet: it is knocked out, and the buttons come back.
-            g.I4->setLeft(g.Image1->left());
-            g.I4->setTop(g.Image1->top() - 20);
+            g.controls.I4->setLeft(g.controls.Image1->left());
+            g.controls.I4->setTop(g.controls.Image1->top() - 20);
             f.advance(50);
-            QVERIFY(!g.Timer1->enabled());
+            QVERIFY(!g.controls.Timer1->enabled());
             QVERIFY(f.window().button("B_play").enabled());
             QCOMPARE(qs(f.window().focusedControl()), QString());
             f.click("Image1");
-            QCOMPARE(qs(g.State), QString("G"));
-            QVERIFY(g.Timer4->enabled()); // the game still runs
+            QCOMPARE(qs(g.state.State), QString("G"));
+            QVERIFY(g.controls.Timer4->enabled()); // the game still runs
         } else {
             f.advance(20000);
             QVERIFY(f.window().button("B_play").enabled());
         }
         QCOMPARE(qs(f.window().focusedControl()), QString());
         f.press(Qt::Key_Left);
-        QCOMPARE(g.Step, -100);
+        QCOMPARE(g.state.Step, -100);
         f.press(Qt::Key_Right);
-        QCOMPARE(g.Step, 100);
-        const float left = g.Image1->left();
+        QCOMPARE(g.state.Step, 100);
+        const float left = g.controls.Image1->left();
         f.advance(200);
-        QCOMPARE(g.Image1->left(), left + 100);
+        QCOMPARE(g.controls.Image1->left(), left + 100);
 
         // The frame shows only in the window that has the keyboard.
         QWidget* window = testing::widgetOf(f.window());
@@ -192,7 +192,7 @@ private slots:
         QVERIFY(!f.window().focusedControl().empty());
         QVERIFY(window->testAttribute(Qt::WA_KeyboardFocusChange));
         f.press(Qt::Key_Left);
-        QCOMPARE(g.Step, 100); // the arrows now go round the buttons
+        QCOMPARE(g.state.Step, 100); // the arrows now go round the buttons
     }
 
     // Space or Return on a focused picture of the main window is its click: a dead pet comes
@@ -215,12 +215,13 @@ private slots:
         };
         const auto after = [](Fixture& f) {
             auto& g = f.game();
-            QStringList seen{qs(g.State), QString::number(g.Lives), QString::number(g.Timer1->intervalMs()),
-                             g.Timer1->enabled() ? "ticking" : "stopped", qs(f.petPicture())};
+            QStringList seen{qs(g.state.State), QString::number(g.state.Lives),
+                             QString::number(g.controls.Timer1->intervalMs()),
+                             g.controls.Timer1->enabled() ? "ticking" : "stopped", qs(f.petPicture())};
             for (const char* lives : {"Image4", "Image5", "Image6"})
                 seen << (f.window().image(lives).visible() ? "shown" : "hidden");
             f.advance(1000);
-            seen << qs(g.State) << qs(f.petPicture());
+            seen << qs(g.state.State) << qs(f.petPicture());
             return seen;
         };
         Fixture clicked{"Mimzel10"};

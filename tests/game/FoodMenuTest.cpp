@@ -52,9 +52,9 @@ private slots:
         auto& g = f.game();
         QVERIFY(g.foodWindow() == nullptr);
         f.click("B_food");
-        QCOMPARE(g.Timer1->intervalMs(), 1000);
-        QCOMPARE(dueOf(f, g.Timer1), 5500LL);
-        QCOMPARE(qs(g.State), QString("G")); // the state goes on
+        QCOMPARE(g.controls.Timer1->intervalMs(), 1000);
+        QCOMPARE(dueOf(f, g.controls.Timer1), 5500LL);
+        QCOMPARE(qs(g.state.State), QString("G")); // the state goes on
         QVERIFY(g.foodWindow() != nullptr);
         QVERIFY(food(f).visible());
         QCOMPARE(shownFoodWindows(), 1);
@@ -154,21 +154,21 @@ private slots:
         auto& g = f.game();
         f.click("B_food");
         f.advance(200);
-        g.Satiety = satiety;
-        g.Vigor = 40;
-        g.Frame = 4;
-        const int step = g.Step;
+        g.state.Satiety = satiety;
+        g.state.Vigor = 40;
+        g.state.Frame = 4;
+        const int step = g.state.Step;
         f.clickFood(image.toStdString());
-        QCOMPARE(g.Satiety, satietyAfter);
-        QCOMPARE(int(g.Vigor), 40);
-        QCOMPARE(g.Step, step);
-        QCOMPARE(g.Timer1->intervalMs(), 1000);
-        QCOMPARE(qs(g.State), QString("E"));
-        QCOMPARE(qs(g.FoodKind), foodKind);
+        QCOMPARE(g.state.Satiety, satietyAfter);
+        QCOMPARE(int(g.state.Vigor), 40);
+        QCOMPARE(g.state.Step, step);
+        QCOMPARE(g.controls.Timer1->intervalMs(), 1000);
+        QCOMPARE(qs(g.state.State), QString("E"));
+        QCOMPARE(qs(g.state.FoodKind), foodKind);
         QVERIFY(!food(f).visible());
         QVERIFY(food(f).loaded());
-        QCOMPARE(g.Frame, 4);
-        QCOMPARE(dueOf(f, g.Timer1), 5500LL); // the choice does not restart the countdown
+        QCOMPARE(g.state.Frame, 4);
+        QCOMPARE(dueOf(f, g.controls.Timer1), 5500LL); // the choice does not restart the countdown
     }
 
     // Shown again where it stands, also after being moved; the main window moving does not
@@ -206,7 +206,7 @@ private slots:
         QVERIFY(food(f).visible());
         QCOMPARE(food(f).left(), onScreen(f, QPointF(3000.0f + f.window().width(), 0)).x());
         f.clickFood("Image1");
-        QCOMPARE(qs(f.game().FoodKind), QString("K"));
+        QCOMPARE(qs(f.game().state.FoodKind), QString("K"));
         QVERIFY(!food(f).visible());
     }
 
@@ -220,10 +220,10 @@ private slots:
         const game::Form2* first = g.foodWindow();
         food(f).setLeft(2100);
         f.advance(1100); // a walking tick at 5.5 s set 200 ms again
-        QCOMPARE(g.Timer1->intervalMs(), 200);
+        QCOMPARE(g.controls.Timer1->intervalMs(), 200);
         f.click("B_food");
-        QCOMPARE(g.Timer1->intervalMs(), 1000);
-        QCOMPARE(dueOf(f, g.Timer1), f.nowMs() + 1000);
+        QCOMPARE(g.controls.Timer1->intervalMs(), 1000);
+        QCOMPARE(dueOf(f, g.controls.Timer1), f.nowMs() + 1000);
         QCOMPARE(g.foodWindow(), first);
         QCOMPARE(shownFoodWindows(), 1);
         QCOMPARE(food(f).left(), 2100.0f);
@@ -238,8 +238,8 @@ private slots:
         f.click("B_play");
         QVERIFY(!f.window().button("B_food").enabled());
         f.clickFood("Image2");
-        QCOMPARE(qs(f.game().State), QString("E"));
-        QCOMPARE(qs(f.game().FoodKind), QString("C"));
+        QCOMPARE(qs(f.game().state.State), QString("E"));
+        QCOMPARE(qs(f.game().state.FoodKind), QString("C"));
         QVERIFY(!food(f).visible());
     }
 
@@ -254,9 +254,9 @@ private slots:
         QCOMPARE(f.host.quitStatus, 0);
         QVERIFY(!f.window().visible());
         QVERIFY(!food(f).visible());
-        const int satiety = f.game().Satiety;
+        const int satiety = f.game().state.Satiety;
         f.advance(5000);
-        QCOMPARE(f.game().Satiety, satiety); // no timer runs any more
+        QCOMPARE(f.game().state.Satiety, satiety); // no timer runs any more
     }
 };
 

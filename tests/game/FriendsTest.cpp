@@ -20,7 +20,7 @@ void meetDeadPet(Fixture& f) {
     f.start();
     f.click("B_death");
     f.advance(1000);
-    f.game().Im_robot->setLeft(3600);
+    f.game().controls.Im_robot->setLeft(3600);
     f.click("B_robot");
 }
 
@@ -66,13 +66,13 @@ private slots:
         auto& g = f.game();
         QCOMPARE(::petPicture(f), picture);
         QCOMPARE(::state(f), state);
-        QCOMPARE(g.Timer1->intervalMs(), intervalMs);
-        QCOMPARE(g.Im_robot->visible(), robotShown);
-        QCOMPARE(g.Timer2->enabled(), robotShown);
-        QCOMPARE(g.FriendsFrame, friendsFrame);
-        QCOMPARE(g.Im_robot->left(), static_cast<float>(robotLeft));
+        QCOMPARE(g.controls.Timer1->intervalMs(), intervalMs);
+        QCOMPARE(g.controls.Im_robot->visible(), robotShown);
+        QCOMPARE(g.controls.Timer2->enabled(), robotShown);
+        QCOMPARE(g.state.FriendsFrame, friendsFrame);
+        QCOMPARE(g.controls.Im_robot->left(), static_cast<float>(robotLeft));
         QCOMPARE(QString::fromStdString(f.picture("Im_robot")), robotPicture);
-        QCOMPARE(g.RobotStep, -100);
+        QCOMPARE(g.state.RobotStep, -100);
     }
 
     // Another state set after the second visit tick (1.8 s) ends the visit there: the robot stays
@@ -96,19 +96,19 @@ private slots:
         meetDeadPet(f);
         f.advance(1800 - f.nowMs());
         auto& g = f.game();
-        QCOMPARE(g.FriendsFrame, 2);
+        QCOMPARE(g.state.FriendsFrame, 2);
         if (interruption.isEmpty())
-            g.Satiety = 30; // the next vitals tick leaves 29 and begs
+            g.state.Satiety = 30; // the next vitals tick leaves 29 and begs
         else
             f.click(interruption.toStdString());
         f.advance(400); // past the visit's next tick, due at 2.2 s
         QCOMPARE(::state(f), stateAfter);
         QVERIFY(f.petPicture() != "frends1.bmp");
         for (int second = 0; second < 8; ++second) {
-            QVERIFY(!g.Im_robot->visible());
-            QVERIFY(!g.Timer2->enabled());
-            QCOMPARE(g.Im_robot->left(), 3500.0f);
-            QCOMPARE(g.FriendsFrame, 2);
+            QVERIFY(!g.controls.Im_robot->visible());
+            QVERIFY(!g.controls.Timer2->enabled());
+            QCOMPARE(g.controls.Im_robot->left(), 3500.0f);
+            QCOMPARE(g.state.FriendsFrame, 2);
             f.advance(1000);
         }
     }
@@ -124,9 +124,9 @@ private slots:
         f.advance(3000 - f.nowMs());
         QCOMPARE(f.petPicture(), std::string("d1.bmp"));
         f.click("B_robot");
-        QVERIFY(g.Im_robot->visible());
+        QVERIFY(g.controls.Im_robot->visible());
         f.advance(150);
-        QCOMPARE(g.Im_robot->left(), 3600.0f);
+        QCOMPARE(g.controls.Im_robot->left(), 3600.0f);
         f.advance(150); // centre 3840 on the pet's edge: met again at 3.3 s
         QCOMPARE(::state(f), QString("F"));
         // Main ticks at 3.7, 4.2, 4.7 and 5.2 s.
@@ -134,7 +134,7 @@ private slots:
         f.advance(3700 - f.nowMs());
         for (int i = 0; i < expected.size(); ++i) {
             QCOMPARE(::petPicture(f), expected[i]);
-            QCOMPARE(g.FriendsFrame, (3 + i) % 6);
+            QCOMPARE(g.state.FriendsFrame, (3 + i) % 6);
             QCOMPARE(::state(f), QString(i + 1 < expected.size() ? "F" : "G"));
             f.advance(500);
         }
@@ -148,27 +148,27 @@ private slots:
         f.advance(1800 - f.nowMs());
         auto& g = f.game();
         f.click("B_robot");
-        QVERIFY(g.Im_robot->visible());
-        QVERIFY(g.Timer2->enabled());
-        QCOMPARE(g.RobotStep, 100);
+        QVERIFY(g.controls.Im_robot->visible());
+        QVERIFY(g.controls.Timer2->enabled());
+        QCOMPARE(g.state.RobotStep, 100);
         f.advance(150); // 1.95 s
-        QCOMPARE(g.Im_robot->left(), 3600.0f);
+        QCOMPARE(g.controls.Im_robot->left(), 3600.0f);
         QCOMPARE(QString::fromStdString(f.picture("Im_robot")), QString("_FR2.bmp"));
         f.advance(150); // 2.1 s: meets again
-        QCOMPARE(g.Im_robot->left(), 3500.0f);
-        QCOMPARE(g.RobotStep, -100);
-        QVERIFY(g.Im_robot->visible());
+        QCOMPARE(g.controls.Im_robot->left(), 3500.0f);
+        QCOMPARE(g.state.RobotStep, -100);
+        QVERIFY(g.controls.Im_robot->visible());
         f.advance(100); // 2.2 s: the visit's third tick
-        QVERIFY(!g.Im_robot->visible());
-        QVERIFY(!g.Timer2->enabled());
-        QCOMPARE(g.FriendsFrame, 3);
+        QVERIFY(!g.controls.Im_robot->visible());
+        QVERIFY(!g.controls.Timer2->enabled());
+        QCOMPARE(g.state.FriendsFrame, 3);
         QCOMPARE(::petPicture(f), QString("frends1.bmp"));
         f.advance(3699 - f.nowMs());
-        QCOMPARE(g.Im_robot->left(), 3500.0f);
+        QCOMPARE(g.controls.Im_robot->left(), 3500.0f);
         QCOMPARE(::state(f), QString("F"));
         f.advance(1);
         QCOMPARE(::state(f), QString("G"));
-        QVERIFY(g.Im_robot->visible());
+        QVERIFY(g.controls.Im_robot->visible());
     }
 
     // When the visit ends with the robot's centre still past the pet's left edge, the robot's
@@ -178,19 +178,19 @@ private slots:
         meetDeadPet(f);
         f.advance(2000 - f.nowMs());
         auto& g = f.game();
-        g.Im_robot->setLeft(3700); // as a pet walking into the robot may leave it: centre 3940
+        g.controls.Im_robot->setLeft(3700); // as a pet walking into the robot may leave it: centre 3940
         f.advance(3700 - f.nowMs());
         QCOMPARE(::state(f), QString("G"));
         QCOMPARE(f.petPicture(), std::string("L1.bmp"));
-        QVERIFY(g.Im_robot->visible());
+        QVERIFY(g.controls.Im_robot->visible());
         f.advance(150); // 3.85 s: the robot's first tick after the visit
         QCOMPARE(::state(f), QString("F"));
-        QCOMPARE(g.Im_robot->left(), 3600.0f);
+        QCOMPARE(g.controls.Im_robot->left(), 3600.0f);
         f.advance(50); // 3.9 s: the main tick starts the second visit, not a walking step
         QCOMPARE(::petPicture(f), QString("frends1.bmp"));
-        QCOMPARE(g.FriendsFrame, 1);
-        QCOMPARE(g.Image1->left(), 3840.0f);
-        QVERIFY(!g.Im_robot->visible());
+        QCOMPARE(g.state.FriendsFrame, 1);
+        QCOMPARE(g.controls.Image1->left(), 3840.0f);
+        QVERIFY(!g.controls.Im_robot->visible());
     }
 };
 

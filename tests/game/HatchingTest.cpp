@@ -44,17 +44,17 @@ private slots:
         QFETCH(int, intervalMs);
         Fixture f{edition.toStdString()};
         f.start();
-        const tk::Rect place = {f.game().Image1->left(), f.game().Image1->top(), f.game().Image1->width(),
-                                f.game().Image1->height()};
+        const tk::Rect place = {f.game().controls.Image1->left(), f.game().controls.Image1->top(),
+                                f.game().controls.Image1->width(), f.game().controls.Image1->height()};
         f.advance(atMs);
         QCOMPARE(QString::fromStdString(f.petPicture()), picture);
-        QCOMPARE(f.game().Image1->picture().isNull(), picture.isEmpty());
-        if (f.game().Image1->stretch()) // every picture in the same place and size
-            QCOMPARE(QRectF(f.game().Image1->left(), f.game().Image1->top(), f.game().Image1->width(),
-                            f.game().Image1->height()),
+        QCOMPARE(f.game().controls.Image1->picture().isNull(), picture.isEmpty());
+        if (f.game().controls.Image1->stretch()) // every picture in the same place and size
+            QCOMPARE(QRectF(f.game().controls.Image1->left(), f.game().controls.Image1->top(),
+                            f.game().controls.Image1->width(), f.game().controls.Image1->height()),
                      QRectF(place.left, place.top, place.width, place.height));
-        QCOMPARE(QString::fromStdString(f.game().State), state);
-        QCOMPARE(f.game().Timer1->intervalMs(), intervalMs);
+        QCOMPARE(QString::fromStdString(f.game().state.State), state);
+        QCOMPARE(f.game().controls.Timer1->intervalMs(), intervalMs);
     }
 
     // What the start-up sets, as it shows in play: the first step goes 100 twips left, the robot's
@@ -65,30 +65,30 @@ private slots:
         f.start();
         auto& g = f.game();
         f.advance(999);
-        QCOMPARE(qs(g.State), QString("B"));
+        QCOMPARE(qs(g.state.State), QString("B"));
         f.advance(1);
-        QCOMPARE(g.Slider1->value(), 99);
-        QCOMPARE(g.Slider2->value(), 99);
+        QCOMPARE(g.controls.Slider1->value(), 99);
+        QCOMPARE(g.controls.Slider2->value(), 99);
         f.advance(3400);
-        QCOMPARE(g.Image1->left(), 3740.0f);
+        QCOMPARE(g.controls.Image1->left(), 3740.0f);
         QCOMPARE(f.petPicture(), std::string("L1.bmp"));
         f.click("B_robot");
         f.advance(150);
-        QCOMPARE(g.Im_robot->left(), -400.0f);
-        QCOMPARE(g.Im_robot->picture().name(), g.RobotPics[2].name());
-        QCOMPARE(qs(testing::fileName(g.Im_robot->picture().name())), QString("_FR1.bmp"));
-        QCOMPARE(g.ImageList1->count(), 4);
+        QCOMPARE(g.controls.Im_robot->left(), -400.0f);
+        QCOMPARE(g.controls.Im_robot->picture().name(), g.state.RobotPics[2].name());
+        QCOMPARE(qs(testing::fileName(g.controls.Im_robot->picture().name())), QString("_FR1.bmp"));
+        QCOMPARE(g.controls.ImageList1->count(), 4);
         int hatchings = 0;
         for (const char* icon : {"Image4", "Image5", "Image6", "Image4", "Image6"}) {
             f.click("B_Go");
             if (f.window().image(icon).visible()) {
                 f.click(icon);
-                hatchings += g.State == "B";
+                hatchings += g.state.State == "B";
             }
         }
         QCOMPARE(hatchings, 3);
-        g.Lives_Click(*g.Image4); // even a click that reached a hidden icon hatches no more
-        QCOMPARE(qs(g.State), QString("G"));
+        g.Lives_Click(*g.controls.Image4); // even a click that reached a hidden icon hatches no more
+        QCOMPARE(qs(g.state.State), QString("G"));
     }
 
     // A leftover count starts hatching at the picture after it; from 5 on no picture comes again.
@@ -109,12 +109,12 @@ private slots:
         QFETCH(QString, stateAfterTwoTicks);
         Fixture f{"Mimzel10"};
         f.start();
-        f.game().Frame = frame;
+        f.game().state.Frame = frame;
         f.advance(200);
         const QString shown = QString::fromStdString(f.petPicture());
         QCOMPARE(shown, firstPicture.isEmpty() ? QString("egg.bmp") : firstPicture);
         f.advance(1000);
-        QCOMPARE(QString::fromStdString(f.game().State), stateAfterTwoTicks);
+        QCOMPARE(QString::fromStdString(f.game().state.State), stateAfterTwoTicks);
     }
 
     void goButtonStopsHatchingAndKeepsFrame() {
@@ -122,8 +122,8 @@ private slots:
         f.start();
         f.advance(1200);
         f.click("B_Go");
-        QCOMPARE(f.game().State, std::string("G"));
-        QCOMPARE(f.game().Frame, 2);
+        QCOMPARE(f.game().state.State, std::string("G"));
+        QCOMPARE(f.game().state.Frame, 2);
         f.advance(200);
         QCOMPARE(f.petPicture(), std::string("L1.bmp"));
     }

@@ -81,7 +81,7 @@ const Case kCases[] = {
     {"Mimzel6: a step of the robot", "Mimzel6", {"FL1.bmp", "FL2.bmp", "FR1.bmp", "FR2.bmp"},
      [](Fixture& f) {
          f.start();
-         f.game().Timer1->setEnabled(false);
+         f.game().controls.Timer1->setEnabled(false);
          f.click("B_robot");
          f.advance(3 * 150);
      },
@@ -90,17 +90,17 @@ const Case kCases[] = {
      [](Fixture& f) {
          walking(f);
          f.click("B_robot");
-         for (int tick = 0; tick < 100 && f.game().State != "F"; ++tick)
+         for (int tick = 0; tick < 100 && f.game().state.State != "F"; ++tick)
              f.advance(150);
-         f.game().Timer2->setEnabled(false); // the robot holds still where it met the pet
+         f.game().controls.Timer2->setEnabled(false); // the robot holds still where it met the pet
      },
      runToMainTick},
     {"Mimzel10: the clock falls onto the pet", "Mimzel10", {"d2.bmp"},
      [](Fixture& f) {
          walking(f);
          f.click("B_play");
-         tk::Image& clock = *f.game().I4;
-         const tk::Image& pet = *f.game().Image1;
+         tk::Image& clock = *f.game().controls.I4;
+         const tk::Image& pet = *f.game().controls.Image1;
          clock.setLeft(pet.left());
          clock.setTop(pet.top() - clock.height());
      },
@@ -110,8 +110,8 @@ const Case kCases[] = {
          walking(f);
          f.click("B_play");
          // Nothing falls and the pet stands, so only the end of the game acts.
-         f.game().Timer3->setEnabled(false);
-         f.game().Timer1->setEnabled(false);
+         f.game().controls.Timer3->setEnabled(false);
+         f.game().controls.Timer1->setEnabled(false);
          f.advance(20000 - 1);
      },
      [](Fixture& f) { f.advance(1); }},

@@ -53,15 +53,15 @@ private slots:
         Fixture f{"Mimzel10"};
         walking(f);
         auto& g = f.game();
-        const float petLeft = g.Image1->left();
+        const float petLeft = g.controls.Image1->left();
         f.click("B_med");
         f.advance(afterMs);
         QCOMPARE(::petPicture(f), picture);
         QCOMPARE(::state(f), state);
-        QCOMPARE(g.Timer1->intervalMs(), intervalMs);
-        QCOMPARE(g.MedFrame, medFrame);
+        QCOMPARE(g.controls.Timer1->intervalMs(), intervalMs);
+        QCOMPARE(g.state.MedFrame, medFrame);
         // The pet takes its medicine where it stands.
-        QCOMPARE(g.Image1->left(), afterMs > 4200 ? petLeft - 100 : petLeft);
+        QCOMPARE(g.controls.Image1->left(), afterMs > 4200 ? petLeft - 100 : petLeft);
     }
 
     // A course cut after k pictures leaves MedFrame at k; the next course shows the rest and
@@ -87,7 +87,7 @@ private slots:
         QCOMPARE(::petPicture(f), QString("m%1.bmp").arg(picturesBefore));
         f.click(interruption.toStdString());
         f.advance(3000);
-        QCOMPARE(g.MedFrame, picturesBefore);
+        QCOMPARE(g.state.MedFrame, picturesBefore);
         QVERIFY(::state(f) != "M");
         f.click("B_med");
         for (int tick = 1; tick <= nextCourse.size(); ++tick) {
@@ -98,8 +98,8 @@ private slots:
             // An empty entry is the closing tick, which keeps the picture.
             QCOMPARE(::petPicture(f), expected.isEmpty() ? before : expected);
             QCOMPARE(::state(f), QString(last ? "G" : "M"));
-            QCOMPARE(g.MedFrame, last ? 0 : picturesBefore + tick);
-            QCOMPARE(g.Timer1->intervalMs(), last ? 200 : 700);
+            QCOMPARE(g.state.MedFrame, last ? 0 : picturesBefore + tick);
+            QCOMPARE(g.controls.Timer1->intervalMs(), last ? 200 : 700);
         }
     }
 
@@ -114,7 +114,7 @@ private slots:
         f.advance(300);
         f.click("B_med");
         QCOMPARE(::state(f), QString("M"));
-        QCOMPARE(g.MedFrame, 2);
+        QCOMPARE(g.state.MedFrame, 2);
         f.advance(400); // where the old countdown would have ended
         QCOMPARE(::petPicture(f), QString("m2.bmp"));
         f.advance(300);
@@ -123,7 +123,7 @@ private slots:
         QCOMPARE(::petPicture(f), QString("m5.bmp"));
         f.advance(kMedTickMs);
         QCOMPARE(::state(f), QString("G"));
-        QCOMPARE(g.MedFrame, 0);
+        QCOMPARE(g.state.MedFrame, 0);
     }
 
     // After a hit the main tick is stopped: "Лечить" sets "M" and 700 ms and nothing shows, for
@@ -133,22 +133,22 @@ private slots:
         walking(f);
         auto& g = f.game();
         f.click("B_play");
-        g.I4->setLeft(g.Image1->left());
-        g.I4->setTop(g.Image1->top() - 20);
+        g.controls.I4->setLeft(g.controls.Image1->left());
+        g.controls.I4->setTop(g.controls.Image1->top() - 20);
         f.advance(10);
         QCOMPARE(f.petPicture(), std::string("d2.bmp"));
-        QVERIFY(!g.Timer1->enabled());
+        QVERIFY(!g.controls.Timer1->enabled());
         f.click("B_med");
         QCOMPARE(::state(f), QString("M"));
-        QCOMPARE(g.Timer1->intervalMs(), 700);
-        QVERIFY(!g.Timer1->enabled());
+        QCOMPARE(g.controls.Timer1->intervalMs(), 700);
+        QVERIFY(!g.controls.Timer1->enabled());
         f.advance(5000);
         QCOMPARE(f.petPicture(), std::string("d2.bmp"));
-        QCOMPARE(g.MedFrame, 0);
+        QCOMPARE(g.state.MedFrame, 0);
         QCOMPARE(::state(f), QString("M"));
         // Whatever in the game starts the tick again also sets a state of its own; started bare,
         // the course begins one interval later.
-        g.Timer1->setEnabled(true);
+        g.controls.Timer1->setEnabled(true);
         f.advance(kMedTickMs - 1);
         QCOMPARE(f.petPicture(), std::string("d2.bmp"));
         f.advance(1);

@@ -19,7 +19,7 @@ namespace {
 void beggingFromWalk(Fixture& f) {
     f.start();
     f.advance(4500);
-    f.game().State = "W";
+    f.game().state.State = "W";
 }
 
 // What happens between two pleas.
@@ -59,13 +59,13 @@ private slots:
         Fixture f{"Mimzel10"};
         beggingFromWalk(f);
         auto& g = f.game();
-        const float left = g.Image1->left();
+        const float left = g.controls.Image1->left();
         f.advance(200LL * ticks);
         QCOMPARE(qs(f.petPicture()), picture);
-        QCOMPARE(int(g.PleaFrame), count);
-        QCOMPARE(qs(g.State), QString("W"));
-        QCOMPARE(g.Timer1->intervalMs(), 200);
-        QCOMPARE(g.Image1->left(), left);
+        QCOMPARE(int(g.state.PleaFrame), count);
+        QCOMPARE(qs(g.state.State), QString("W"));
+        QCOMPARE(g.controls.Timer1->intervalMs(), 200);
+        QCOMPARE(g.controls.Image1->left(), left);
     }
 
     // Two whole cycles with another picture put in by hand before every tick: only counts 1, 3,
@@ -74,9 +74,9 @@ private slots:
         Fixture f{"Mimzel10"};
         beggingFromWalk(f);
         auto& g = f.game();
-        const tk::Picture other = tk::loadPicture(g.BasePath + "d1.bmp");
+        const tk::Picture other = tk::loadPicture(g.state.BasePath + "d1.bmp");
         for (int tick = 1; tick <= 40; ++tick) {
-            g.Image1->setPicture(other);
+            g.controls.Image1->setPicture(other);
             nextMainTick(f);
             const int count = (tick - 1) % 20 + 1;
             const char* expected = count == 1 || count == 5 || count == 17 ? "W1.bmp"
@@ -95,17 +95,17 @@ private slots:
         f.start();
         f.advance(4550);
         auto& g = f.game();
-        g.Satiety = 30;
+        g.state.Satiety = 30;
         f.click("B_Sleep"); // main ticks at 5.55 s, 6.55 s, ...
         f.advance(450);
-        QCOMPARE(qs(g.State), QString("W"));
-        QCOMPARE(int(g.PleaFrame), 0);
+        QCOMPARE(qs(g.state.State), QString("W"));
+        QCOMPARE(int(g.state.PleaFrame), 0);
         f.advance(549);
         QCOMPARE(f.petPicture(), std::string("L1.bmp"));
         f.advance(1);
         QCOMPARE(f.petPicture(), std::string("W1.bmp"));
-        QCOMPARE(int(g.PleaFrame), 1);
-        QCOMPARE(g.Timer1->intervalMs(), 1000);
+        QCOMPARE(int(g.state.PleaFrame), 1);
+        QCOMPARE(g.controls.Timer1->intervalMs(), 1000);
         f.advance(2000);
         QCOMPARE(f.petPicture(), std::string("W2.bmp"));
     }
@@ -127,10 +127,10 @@ private slots:
             f.clickFood("Image1");
             for (int frame = 1; frame <= 9; ++frame)
                 nextMainTick(f);
-            QCOMPARE(qs(f.game().State), QString("G"));
+            QCOMPARE(qs(f.game().state.State), QString("G"));
         });
         QTest::newRow("put to sleep") << Between([](Fixture& f) {
-            f.game().Vigor = 50;
+            f.game().state.Vigor = 50;
             f.click("B_Sleep");
             f.advance(2000);
         });
@@ -142,19 +142,19 @@ private slots:
         auto& g = f.game();
         for (int tick = 1; tick <= 7; ++tick)
             nextMainTick(f);
-        QCOMPARE(int(g.PleaFrame), 7);
+        QCOMPARE(int(g.state.PleaFrame), 7);
         between(f);
         if (QTest::currentTestFailed())
             return;
-        QCOMPARE(int(g.PleaFrame), 7);
+        QCOMPARE(int(g.state.PleaFrame), 7);
         const std::string kept = f.petPicture();
-        g.State = "W";
+        g.state.State = "W";
         for (int count = 8; count <= 14; ++count) {
             nextMainTick(f);
             QCOMPARE(f.petPicture(), kept);
         }
         nextMainTick(f);
-        QCOMPARE(int(g.PleaFrame), 15);
+        QCOMPARE(int(g.state.PleaFrame), 15);
         QCOMPARE(f.petPicture(), std::string("W3.bmp"));
     }
 };

@@ -23,7 +23,7 @@ QString robotPicture(Fixture& f) { return QString::fromStdString(f.picture("Im_r
 // runs, so the robot's own ticks are all that moves.
 void stillPet(Fixture& f) {
     f.start();
-    f.game().Timer1->setEnabled(false);
+    f.game().controls.Timer1->setEnabled(false);
 }
 
 } // namespace
@@ -68,11 +68,11 @@ private slots:
         f.click("B_robot");
         f.advance(static_cast<long long>(tick) * kRobotTickMs);
         auto& g = f.game();
-        QCOMPARE(g.Im_robot->left(), static_cast<float>(left));
+        QCOMPARE(g.controls.Im_robot->left(), static_cast<float>(left));
         QCOMPARE(robotPicture(f), picture);
-        QCOMPARE(g.RobotStep, robotStep);
-        QCOMPARE(g.Timer2->enabled(), timer2);
-        QVERIFY(g.Im_robot->visible());
+        QCOMPARE(g.state.RobotStep, robotStep);
+        QCOMPARE(g.controls.Timer2->enabled(), timer2);
+        QVERIFY(g.controls.Im_robot->visible());
         QCOMPARE(::state(f), state);
     }
 
@@ -120,38 +120,38 @@ private slots:
         Fixture f{edition.toStdString()};
         stillPet(f);
         auto& g = f.game();
-        g.Image1->setLeft(petLeft);
+        g.controls.Image1->setLeft(petLeft);
         f.click("B_robot");
-        QVERIFY(g.Im_robot->visible());
-        QCOMPARE(g.Im_robot->left(), -500.f);
-        float before = g.Im_robot->left();
+        QVERIFY(g.controls.Im_robot->visible());
+        QCOMPARE(g.controls.Im_robot->left(), -500.f);
+        float before = g.controls.Im_robot->left();
         int tick = 0;
-        while (g.RobotStep > 0) {
+        while (g.state.RobotStep > 0) {
             QVERIFY(++tick < 100);
-            before = g.Im_robot->left();
+            before = g.controls.Im_robot->left();
             f.advance(kRobotTickMs);
-            if (g.RobotStep > 0)
+            if (g.state.RobotStep > 0)
                 QCOMPARE(robotPicture(f).left(pictures.size() + 1), pictures + "R");
         }
         QCOMPARE(before, turningLeft);
-        QCOMPARE(g.Im_robot->left(), turningLeft - 100);
+        QCOMPARE(g.controls.Im_robot->left(), turningLeft - 100);
         QCOMPARE(robotPicture(f).left(pictures.size() + 1), pictures + "L");
         QCOMPARE(::state(f), stateAfter);
 
         // Out: -500 is not past the edge, -600 is; the tick that finds it still takes its step.
-        while (g.Timer2->enabled()) {
+        while (g.controls.Timer2->enabled()) {
             QVERIFY(++tick < 200);
             f.advance(kRobotTickMs);
-            QVERIFY(g.Im_robot->visible());
+            QVERIFY(g.controls.Im_robot->visible());
         }
-        QCOMPARE(g.Im_robot->left(), parkedLeft);
+        QCOMPARE(g.controls.Im_robot->left(), parkedLeft);
         f.advance(3000);
-        QCOMPARE(g.Im_robot->left(), parkedLeft);
-        QVERIFY(g.Im_robot->visible());
+        QCOMPARE(g.controls.Im_robot->left(), parkedLeft);
+        QVERIFY(g.controls.Im_robot->visible());
         f.click("B_robot");
-        QCOMPARE(g.Im_robot->left(), nextTripFrom);
+        QCOMPARE(g.controls.Im_robot->left(), nextTripFrom);
         f.advance(kRobotTickMs);
-        QCOMPARE(g.Im_robot->left(), nextTripFrom + 100);
+        QCOMPARE(g.controls.Im_robot->left(), nextTripFrom + 100);
     }
 
     // Mimzel8 to Mimzel6 read the robot's pictures "FL1.bmp" .. "FR2.bmp" on every tick, nothing at
@@ -186,12 +186,13 @@ private slots:
         Fixture f{edition.toStdString(), copy.programFolder(edition.toStdString())};
         stillPet(f);
         QVERIFY(!f.host.ended());
-        f.game().Image1->setLeft(3840);
+        f.game().controls.Image1->setLeft(3840);
         f.click("B_robot");
         for (int tick = 1; tick < endingTick; ++tick) {
             f.advance(kRobotTickMs);
             QVERIFY2(!f.host.ended(), qPrintable(QString("ended at tick %1").arg(tick)));
-            QCOMPARE(qs(f.game().Im_robot->picture().name()).left(qs(copy.path("")).size()), qs(copy.path("")));
+            QCOMPARE(qs(f.game().controls.Im_robot->picture().name()).left(qs(copy.path("")).size()),
+                     qs(copy.path("")));
             if (tick == removedAfterTicks)
                 copy.remove(file.toStdString());
         }
@@ -207,16 +208,16 @@ private slots:
         Fixture f{"Mimzel6"};
         stillPet(f);
         auto& g = f.game();
-        g.Image1->setLeft(3720);
+        g.controls.Image1->setLeft(3720);
         f.click("B_robot");
         f.advance(45 * kRobotTickMs); // turned on its 34th tick, to 2700: 1600 after eleven more
-        QCOMPARE(g.Im_robot->left(), 1600.0f);
-        QCOMPARE(g.RobotStep, -100);
+        QCOMPARE(g.controls.Im_robot->left(), 1600.0f);
+        QCOMPARE(g.state.RobotStep, -100);
         f.click("B_robot");
-        QCOMPARE(g.Im_robot->left(), -500.0f);
-        QCOMPARE(g.RobotStep, 100);
+        QCOMPARE(g.controls.Im_robot->left(), -500.0f);
+        QCOMPARE(g.state.RobotStep, 100);
         f.advance(kRobotTickMs);
-        QCOMPARE(g.Im_robot->left(), -400.0f);
+        QCOMPARE(g.controls.Im_robot->left(), -400.0f);
         QCOMPARE(robotPicture(f).left(2), QString("FR"));
     }
 
@@ -226,24 +227,24 @@ private slots:
         f.click("B_robot");
         f.advance(84 * kRobotTickMs);
         auto& g = f.game();
-        QCOMPARE(g.Im_robot->left(), -450.0f);
-        g.State = "B"; // so that the second meeting shows
+        QCOMPARE(g.controls.Im_robot->left(), -450.0f);
+        g.state.State = "B"; // so that the second meeting shows
         f.click("B_robot");
-        QCOMPARE(g.Im_robot->left(), -450.0f); // the click itself moves nothing
+        QCOMPARE(g.controls.Im_robot->left(), -450.0f); // the click itself moves nothing
         f.advance(kRobotTickMs);
-        QCOMPARE(g.Im_robot->left(), -350.0f);
+        QCOMPARE(g.controls.Im_robot->left(), -350.0f);
         QCOMPARE(robotPicture(f), QString("_FR1.bmp")); // the frames run on across trips
         f.advance(kRobotTickMs);
-        QCOMPARE(g.Im_robot->left(), -250.0f);
-        QVERIFY(g.Timer2->enabled());
+        QCOMPARE(g.controls.Im_robot->left(), -250.0f);
+        QVERIFY(g.controls.Timer2->enabled());
         // From -450 the robot's left is 3550 after 40 ticks: the 41st finds centre 3790, short of
         // the pet; the 42nd finds 3650 + 240 = 3890 and meets.
         f.advance(39 * kRobotTickMs);
-        QCOMPARE(g.Im_robot->left(), 3650.0f);
+        QCOMPARE(g.controls.Im_robot->left(), 3650.0f);
         QCOMPARE(::state(f), QString("B"));
         f.advance(kRobotTickMs);
         QCOMPARE(::state(f), QString("F"));
-        QCOMPARE(g.Im_robot->left(), 3550.0f);
+        QCOMPARE(g.controls.Im_robot->left(), 3550.0f);
     }
 
     // The robot's centre against the pet's left edge, on the tick that finds it so; a robot that
@@ -269,20 +270,20 @@ private slots:
         Fixture f{"Mimzel10"};
         stillPet(f);
         auto& g = f.game();
-        g.Image1->setLeft(static_cast<float>(petLeft));
-        g.Im_robot->setLeft(static_cast<float>(robotLeft));
+        g.controls.Image1->setLeft(static_cast<float>(petLeft));
+        g.controls.Im_robot->setLeft(static_cast<float>(robotLeft));
         if (headingBefore > 0) {
             f.click("B_robot");
         } else {
             // As the end of a visit leaves it: walking out with its timer on.
-            g.RobotStep = headingBefore;
-            g.Timer2->setEnabled(true);
+            g.state.RobotStep = headingBefore;
+            g.controls.Timer2->setEnabled(true);
         }
         f.advance(kRobotTickMs);
         const int heading = meets ? -100 : headingBefore;
         QCOMPARE(::state(f), QString(meets ? "F" : "B"));
-        QCOMPARE(g.RobotStep, heading);
-        QCOMPARE(g.Im_robot->left(), static_cast<float>(robotLeft + heading));
+        QCOMPARE(g.state.RobotStep, heading);
+        QCOMPARE(g.controls.Im_robot->left(), static_cast<float>(robotLeft + heading));
         QCOMPARE(robotPicture(f), QString(heading < 0 ? "_FL1.bmp" : "_FR1.bmp"));
     }
 
@@ -305,7 +306,7 @@ private slots:
         Fixture f{"Mimzel10"};
         f.start();
         auto& g = f.game();
-        g.Im_robot->setLeft(g.Image1->left() - 240);
+        g.controls.Im_robot->setLeft(g.controls.Image1->left() - 240);
         // "Ходить" stops the robot and "Играть" disables its button: the robot goes last unless
         // the state comes from "Играть".
         const bool robotFirst = clicks.contains("B_play");
@@ -322,7 +323,7 @@ private slots:
         QCOMPARE(::state(f), stateBefore);
         f.advance(kRobotTickMs);
         QCOMPARE(::state(f), QString("F"));
-        QCOMPARE(g.RobotStep, -100);
+        QCOMPARE(g.state.RobotStep, -100);
     }
 
     // A robot on its way out turns back at a click and meets the pet again.
@@ -332,21 +333,21 @@ private slots:
         auto& g = f.game();
         f.click("B_robot");
         f.advance(50 * kRobotTickMs); // met at tick 42 (3500), eight steps out: 2700
-        QCOMPARE(g.Im_robot->left(), 2700.0f);
-        QCOMPARE(g.RobotStep, -100);
-        g.State = "D"; // so that the second meeting shows
+        QCOMPARE(g.controls.Im_robot->left(), 2700.0f);
+        QCOMPARE(g.state.RobotStep, -100);
+        g.state.State = "D"; // so that the second meeting shows
         f.click("B_robot");
-        QCOMPARE(g.RobotStep, 100);
+        QCOMPARE(g.state.RobotStep, 100);
         f.advance(kRobotTickMs);
-        QCOMPARE(g.Im_robot->left(), 2800.0f);
+        QCOMPARE(g.controls.Im_robot->left(), 2800.0f);
         QCOMPARE(robotPicture(f), QString("_FR1.bmp"));
         f.advance(8 * kRobotTickMs);
-        QCOMPARE(g.Im_robot->left(), 3600.0f);
+        QCOMPARE(g.controls.Im_robot->left(), 3600.0f);
         QCOMPARE(::state(f), QString("D"));
         f.advance(kRobotTickMs);
         QCOMPARE(::state(f), QString("F"));
-        QCOMPARE(g.Im_robot->left(), 3500.0f);
-        QCOMPARE(g.RobotStep, -100);
+        QCOMPARE(g.controls.Im_robot->left(), 3500.0f);
+        QCOMPARE(g.state.RobotStep, -100);
     }
 
     // "Ходить" stops the robot where it is, still visible; "Робот" sends it right from there.
@@ -364,19 +365,19 @@ private slots:
         auto& g = f.game();
         f.click("B_robot");
         f.advance(static_cast<long long>(ticksBefore) * kRobotTickMs);
-        QCOMPARE(g.Im_robot->left(), static_cast<float>(frozenLeft));
+        QCOMPARE(g.controls.Im_robot->left(), static_cast<float>(frozenLeft));
         const QString pictureBefore = robotPicture(f);
         f.click("B_Go");
-        QVERIFY(!g.Timer2->enabled());
-        g.Timer1->setEnabled(false); // the pet would walk into the robot's way
+        QVERIFY(!g.controls.Timer2->enabled());
+        g.controls.Timer1->setEnabled(false); // the pet would walk into the robot's way
         f.advance(20 * kRobotTickMs);
-        QCOMPARE(g.Im_robot->left(), static_cast<float>(frozenLeft));
+        QCOMPARE(g.controls.Im_robot->left(), static_cast<float>(frozenLeft));
         QCOMPARE(robotPicture(f), pictureBefore);
-        QVERIFY(g.Im_robot->visible());
+        QVERIFY(g.controls.Im_robot->visible());
         f.click("B_robot");
-        QCOMPARE(g.RobotStep, 100);
+        QCOMPARE(g.state.RobotStep, 100);
         f.advance(kRobotTickMs);
-        QCOMPARE(g.Im_robot->left(), static_cast<float>(frozenLeft + 100));
+        QCOMPARE(g.controls.Im_robot->left(), static_cast<float>(frozenLeft + 100));
     }
 
     // The meeting sets "F" between two main ticks; the next main tick begins the visit: the
@@ -388,21 +389,21 @@ private slots:
         f.click("B_death"); // a dead pet stays where it is; its ticks come every 200 ms
         f.advance(1000);
         QCOMPARE(f.petPicture(), std::string("d1.bmp"));
-        g.Im_robot->setLeft(3600);
+        g.controls.Im_robot->setLeft(3600);
         f.click("B_robot");
         f.advance(kRobotTickMs);
         QCOMPARE(::state(f), QString("F"));
         QCOMPARE(f.petPicture(), std::string("d1.bmp"));
-        QVERIFY(g.Im_robot->visible());
-        QCOMPARE(g.Im_robot->left(), 3500.0f);
+        QVERIFY(g.controls.Im_robot->visible());
+        QCOMPARE(g.controls.Im_robot->left(), 3500.0f);
         f.advance(199 - kRobotTickMs);
         QCOMPARE(f.petPicture(), std::string("d1.bmp"));
         f.advance(1);
         QCOMPARE(f.petPicture(), std::string("frends1.bmp"));
-        QVERIFY(!g.Im_robot->visible());
-        QVERIFY(!g.Timer2->enabled());
-        QCOMPARE(g.Timer1->intervalMs(), 500);
-        QCOMPARE(g.Im_robot->left(), 3500.0f);
+        QVERIFY(!g.controls.Im_robot->visible());
+        QVERIFY(!g.controls.Timer2->enabled());
+        QCOMPARE(g.controls.Timer1->intervalMs(), 500);
+        QCOMPARE(g.controls.Im_robot->left(), 3500.0f);
     }
 };
 

@@ -39,28 +39,28 @@ private slots:
         auto& g = f.game();
         if (robot)
             f.click("B_robot");
-        const int frame = g.Frame;
-        const int vigor = g.Vigor;
+        const int frame = g.state.Frame;
+        const int vigor = g.state.Vigor;
         f.click("B_Sleep");
-        if (g.Im_sun)
+        if (g.controls.Im_sun)
             QCOMPARE(f.picture("Im_sun"), std::string("moon02.ico"));
-        QCOMPARE(g.Timer1->intervalMs(), 1000);
-        QCOMPARE(dueOf(f, g.Timer1), 5500LL);
-        QCOMPARE(qs(g.State), QString("S"));
-        QCOMPARE(g.Frame, frame);
-        QCOMPARE(int(g.Vigor), vigor);
+        QCOMPARE(g.controls.Timer1->intervalMs(), 1000);
+        QCOMPARE(dueOf(f, g.controls.Timer1), 5500LL);
+        QCOMPARE(qs(g.state.State), QString("S"));
+        QCOMPARE(g.state.Frame, frame);
+        QCOMPARE(int(g.state.Vigor), vigor);
         if (robot) {
-            QVERIFY(g.Timer2->enabled());
-            const float robotLeft = g.Im_robot->left();
+            QVERIFY(g.controls.Timer2->enabled());
+            const float robotLeft = g.controls.Im_robot->left();
             f.advance(150);
-            QCOMPARE(g.Im_robot->left(), robotLeft + 100);
+            QCOMPARE(g.controls.Im_robot->left(), robotLeft + 100);
         }
         if (!g.rules().vitals)
             return;
         f.advance(999 - (robot ? 150 : 0));
-        const int before = g.Vigor;
+        const int before = g.state.Vigor;
         f.advance(1);
-        QCOMPARE(int(g.Vigor), before + 5);
+        QCOMPARE(int(g.state.Vigor), before + 5);
     }
 
     // "Спать" pressed just after the first step (4.4 s). The pictures alternate one per second
@@ -112,14 +112,14 @@ private slots:
         f.start();
         f.advance(4401);
         auto& g = f.game();
-        const float left = g.Image1->left();
+        const float left = g.controls.Image1->left();
         f.click("B_Sleep");
         f.advance(afterMs);
         QCOMPARE(qs(f.petPicture()), picture);
-        QCOMPARE(g.Timer1->intervalMs(), intervalMs);
-        QCOMPARE(qs(g.State), state);
+        QCOMPARE(g.controls.Timer1->intervalMs(), intervalMs);
+        QCOMPARE(qs(g.state.State), state);
         if (state == "S")
-            QCOMPARE(g.Image1->left(), left);
+            QCOMPARE(g.controls.Image1->left(), left);
         QVERIFY(!f.host.ended());
     }
 
@@ -143,11 +143,11 @@ private slots:
         f.start();
         f.advance(4500);
         const QString walking = qs(f.petPicture());
-        f.game().Frame = frame;
+        f.game().state.Frame = frame;
         f.click("B_Sleep");
         f.advance(1000);
         QCOMPARE(qs(f.petPicture()), firstPicture.isEmpty() ? walking : firstPicture);
-        QCOMPARE(f.game().Frame, frameAfterFirst);
+        QCOMPARE(f.game().state.Frame, frameAfterFirst);
         f.advance(1000);
         QCOMPARE(qs(f.petPicture()), secondPicture);
     }
@@ -161,15 +161,15 @@ private slots:
         f.click("B_Sleep");
         f.advance(1000); // ss1 at 5.5 s
         auto& g = f.game();
-        QCOMPARE(g.Frame, 1);
-        g.Vigor = 101;
+        QCOMPARE(g.state.Frame, 1);
+        g.state.Vigor = 101;
         f.advance(500); // vitals tick at 6 s
-        QCOMPARE(qs(g.State), QString("G"));
-        QCOMPARE(int(g.Vigor), 100);
+        QCOMPARE(qs(g.state.State), QString("G"));
+        QCOMPARE(int(g.state.Vigor), 100);
         QCOMPARE(f.petPicture(), std::string("ss1.bmp"));
         f.advance(2000);
         QVERIFY(f.petPicture() != "ss1.bmp"); // walking
-        QCOMPARE(g.Frame, 1);
+        QCOMPARE(g.state.Frame, 1);
         QCOMPARE(f.picture("Im_sun"), std::string("moon02.ico"));
         f.click("B_Go");
         QCOMPARE(f.picture("Im_sun"), std::string("sun.ico"));
@@ -190,17 +190,17 @@ private slots:
         const std::string picture = f.petPicture();
         f.click("B_Sleep");
         QCOMPARE(f.picture("Im_sun"), std::string("moon02.ico"));
-        QCOMPARE(qs(g.State), QString("S"));
-        QCOMPARE(g.Timer1->intervalMs(), 1000);
-        QVERIFY(!g.Timer1->enabled());
-        const int vigor = g.Vigor;
+        QCOMPARE(qs(g.state.State), QString("S"));
+        QCOMPARE(g.controls.Timer1->intervalMs(), 1000);
+        QVERIFY(!g.controls.Timer1->enabled());
+        const int vigor = g.state.Vigor;
         f.advance(3000);
-        QCOMPARE(int(g.Vigor), vigor - 3); // three vitals ticks, no sleep tick
+        QCOMPARE(int(g.state.Vigor), vigor - 3); // three vitals ticks, no sleep tick
         QCOMPARE(f.petPicture(), picture);
-        g.Timer1->setEnabled(true);
+        g.controls.Timer1->setEnabled(true);
         f.advance(1000);
         QCOMPARE(f.petPicture(), std::string("ss1.bmp"));
-        QCOMPARE(qs(g.State), QString("S"));
+        QCOMPARE(qs(g.state.State), QString("S"));
     }
 };
 

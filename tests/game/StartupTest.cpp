@@ -7,7 +7,10 @@
 #include <QTest>
 
 #include <algorithm>
+#include <type_traits>
+#include <variant>
 
+#include "game/AssetFolder.h"
 #include "game/EditionParts.h"
 #include "game/FullWindow.h"
 #include "support/Checks.h"
@@ -50,8 +53,8 @@ private slots:
         AssetCopy copy;
         Fixture f{"Mimzel10", copy.programFolder("Mimzel10")};
         f.start();
-        QCOMPARE(f.game().BasePath, copy.path(""));
-        QCOMPARE(f.game().RobotPics[0].name(), copy.path("_FL1.bmp"));
+        QCOMPARE(f.game().state.BasePath, copy.path(""));
+        QCOMPARE(f.game().state.RobotPics[0].name(), copy.path("_FL1.bmp"));
         QCOMPARE(f.host.quitStatus, -1);
     }
 
@@ -77,9 +80,9 @@ private slots:
         QVERIFY(!testing::widgetOf(f.window())->isVisible());
         // No timer ever started: nothing hatches, nothing tires.
         f.advance(10000);
-        QVERIFY(!f.game().Timer1->enabled());
+        QVERIFY(!f.game().controls.Timer1->enabled());
         QCOMPARE(f.petPicture(), std::string("egg.bmp"));
-        QCOMPARE(int(f.game().Vigor), 0); // Load stopped before the vitals were set
+        QCOMPARE(int(f.game().state.Vigor), 0); // Load stopped before the vitals were set
         QCOMPARE(f.host.messages.size(), size_t(1));
         QVERIFY(!testing::widgetOf(f.window())->isVisible());
     }
@@ -99,9 +102,9 @@ private slots:
         Fixture f{edition.toStdString(), copy.programFolder(edition.toStdString())};
         f.start();
         QVERIFY(!f.host.ended());
-        QCOMPARE(f.game().BasePath, copy.path(""));
+        QCOMPARE(f.game().state.BasePath, copy.path(""));
         f.advance(5000);
-        QCOMPARE(f.game().State, std::string("G"));
+        QCOMPARE(f.game().state.State, std::string("G"));
         QVERIFY(!f.host.ended());
     }
 
@@ -123,13 +126,13 @@ private slots:
         QVERIFY(!testing::widgetOf(f.window())->isVisible());
 
         const auto& g = f.game();
-        const float left = g.Image1->left();
-        const int vigor = g.Vigor;
-        const int satiety = g.Satiety;
+        const float left = g.controls.Image1->left();
+        const int vigor = g.state.Vigor;
+        const int satiety = g.state.Satiety;
         f.advance(30000);
-        QCOMPARE(g.Image1->left(), left);
-        QCOMPARE(int(g.Vigor), vigor);
-        QCOMPARE(int(g.Satiety), satiety);
+        QCOMPARE(g.controls.Image1->left(), left);
+        QCOMPARE(int(g.state.Vigor), vigor);
+        QCOMPARE(int(g.state.Satiety), satiety);
         QCOMPARE(f.petPicture(), std::string("L1.bmp"));
         QCOMPARE(f.host.messages.size(), size_t(1));
         QCOMPARE(f.host.quitStatus, 1);
@@ -186,6 +189,89 @@ private slots:
         QCOMPARE(host.messages.size(), std::size_t(1));
     }
 
+    // A layout told as the full window's changes names its controls as the window does, in any
+    // case, so Mimzel5's "B_go" is the full window's "B_Go". A name the layout does not have is
+    // never passed over: making the edition ends the program with one message naming it, before
+    // any window shows, as a missing control does.
+    void layoutEditsMatchNamesAsTheWindowDoes_data() {
+        QTest::addColumn<QString>("without");
+        QTest::addColumn<QString>("moved");
+        QTest::addColumn<QString>("message");
+        // clang-format off
+        QTest::newRow("left out in another case") << "b_go" << "" << "";
+        QTest::newRow("moved in another case") << "" << "IM_SUN" << "";
+        QTest::newRow("misspelt, left out") << "B_gox" << "" << "The layout Form1 has no control B_gox to take away";
+        QTest::newRow("misspelt, moved") << "" << "Im_snu" << "The layout Form1 has no control Im_snu to change";
+        // clang-format on
+    }
+    void layoutEditsMatchNamesAsTheWindowDoes() {
+        QFETCH(QString, without);
+        QFETCH(QString, moved);
+        QFETCH(QString, message);
+        tk::TestHost host(testing::distDir() + "/Mimzel10");
+        std::unique_ptr<game::Form1> program;
+        host.handle([&] {
+            game::Edition made = game::fullGame("Made-up");
+            if (!without.isEmpty())
+                made.form1.without({without.toStdString()});
+            if (!moved.isEmpty())
+                made.form1.row(moved.toStdString()).at({1200, 120, 480, 480});
+            program = std::make_unique<game::Form1>(host, made);
+        });
+        if (!message.isEmpty()) {
+            QVERIFY(!program);
+            QCOMPARE(host.quitStatus, 1);
+            QCOMPARE(host.messages.size(), std::size_t(1));
+            QCOMPARE(qs(host.messages[0]), message);
+            return;
+        }
+        QVERIFY(program);
+        QVERIFY(host.messages.empty());
+        const tk::WindowLayout& layout = program->window().layout();
+        if (!without.isEmpty())
+            QVERIFY(!program->window().findButton("B_Go"));
+        else
+            QCOMPARE(std::find_if(layout.controls.begin(), layout.controls.end(),
+                                  [](const tk::ControlRow& c) { return c.name == "Im_sun"; })
+                         ->place.left,
+                     1200.0f);
+    }
+
+    // Each row of the table of controls puts in its member the control of its name, in every
+    // edition with the game's main window, once the Load at start has found them: a row whose
+    // member is another control's would have a handler move the wrong picture.
+    void tableFindsEachControlInItsMember_data() {
+        QTest::addColumn<QString>("edition");
+        for (const std::string& edition : testing::editionNames())
+            if (edition != "Mimzel1")
+                QTest::newRow(edition.c_str()) << QString::fromStdString(edition);
+    }
+    void tableFindsEachControlInItsMember() {
+        QFETCH(QString, edition);
+        Fixture f{edition.toStdString()};
+        f.start();
+        auto& g = f.game();
+        int held = 0;
+        for (const testing::Game::ControlEntry& row : testing::Game::controlTable())
+            std::visit(
+                [&](auto member) {
+                    if constexpr (!std::is_same_v<decltype(member), std::monostate>) {
+                        const void* control = g.controls.*member;
+                        const tk::Window& w = f.window();
+                        const void* named = w.findImage(row.name)   ? static_cast<const void*>(w.findImage(row.name))
+                                            : w.findTimer(row.name) ? static_cast<const void*>(w.findTimer(row.name))
+                                            : w.findSlider(row.name)
+                                                ? static_cast<const void*>(w.findSlider(row.name))
+                                                : static_cast<const void*>(w.findImageList(row.name));
+                        QVERIFY2(control == named, row.name);
+                        held += control != nullptr;
+                    }
+                },
+                row.member);
+        // Every edition has at least the main tick, the pet and the two fir trees.
+        QVERIFY(held >= 4);
+    }
+
     // What each edition gives the player to press, left to right: the caption, or the control's
     // name in brackets for a button that shows a picture instead.
     void buttonsOfEachEdition_data() {
@@ -235,7 +321,7 @@ private slots:
         QCOMPARE(food != nullptr, scene == Scene::foodWindowOpen);
         if (food)
             QVERIFY(food->window().visible());
-        const std::string state = f.game().State;
+        const std::string state = f.game().state.State;
 
         f.click("Command1");
         QCOMPARE(f.host.quitStatus, 0);
@@ -243,12 +329,12 @@ private slots:
         QVERIFY(!testing::widgetOf(f.window())->isVisible());
         if (food)
             QVERIFY(!food->window().visible());
-        const float petLeft = f.game().Image1->left();
-        const float robotLeft = f.game().Im_robot->left();
+        const float petLeft = f.game().controls.Image1->left();
+        const float robotLeft = f.game().controls.Im_robot->left();
         f.advance(10000);
-        QCOMPARE(f.game().State, state);
-        QCOMPARE(f.game().Image1->left(), petLeft);
-        QCOMPARE(f.game().Im_robot->left(), robotLeft);
+        QCOMPARE(f.game().state.State, state);
+        QCOMPARE(f.game().controls.Image1->left(), petLeft);
+        QCOMPARE(f.game().controls.Im_robot->left(), robotLeft);
     }
 
     // In the falling-objects game every button is off, "Выход" too: its click does nothing.
@@ -279,9 +365,9 @@ private slots:
         QVERIFY(!f.window().visible());
         if (foodOpen)
             QVERIFY(!f.game().foodWindow()->window().visible());
-        const float left = f.game().Image1->left();
+        const float left = f.game().controls.Image1->left();
         f.advance(5000);
-        QCOMPARE(f.game().Image1->left(), left);
+        QCOMPARE(f.game().controls.Image1->left(), left);
     }
 };
 

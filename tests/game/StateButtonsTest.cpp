@@ -57,20 +57,20 @@ private slots:
             f.click(before.toStdString());
         f.advance(waitMs);
         auto& g = f.game();
-        const int interval = g.Timer1->intervalMs();
-        const long long due = dueOf(f, g.Timer1);
+        const int interval = g.controls.Timer1->intervalMs();
+        const long long due = dueOf(f, g.controls.Timer1);
         const std::string pet = f.petPicture();
         const std::string food = f.picture("Im_food");
-        const bool foodShown = g.Im_food->visible();
-        const int frame = g.Frame;
+        const bool foodShown = g.controls.Im_food->visible();
+        const int frame = g.state.Frame;
         f.click(button.toStdString());
-        QCOMPARE(qs(g.State), state);
-        QCOMPARE(g.Timer1->intervalMs(), interval);
-        QCOMPARE(dueOf(f, g.Timer1), due);
+        QCOMPARE(qs(g.state.State), state);
+        QCOMPARE(g.controls.Timer1->intervalMs(), interval);
+        QCOMPARE(dueOf(f, g.controls.Timer1), due);
         QCOMPARE(f.petPicture(), pet);
         QCOMPARE(f.picture("Im_food"), food);
-        QCOMPARE(g.Im_food->visible(), foodShown);
-        QCOMPARE(g.Frame, frame);
+        QCOMPARE(g.controls.Im_food->visible(), foodShown);
+        QCOMPARE(g.state.Frame, frame);
     }
 
     // Mimzel34: sleep pressed at frame 3 of a meal stops it with the food still beside the pet;
@@ -80,21 +80,21 @@ private slots:
         f.start();
         f.advance(kJustAfterFirstStepMs);
         auto& g = f.game();
-        const float petLeft = g.Image1->left();
+        const float petLeft = g.controls.Image1->left();
         f.click("B_eat");
         f.advance(6700 - kJustAfterFirstStepMs);
-        QCOMPARE(g.Frame, 3);
+        QCOMPARE(g.state.Frame, 3);
         f.click("B_Sleep");
         f.advance(900);
-        QCOMPARE(g.Frame, 0);
+        QCOMPARE(g.state.Frame, 0);
         QCOMPARE(f.petPicture(), std::string("e1.bmp"));
         f.advance(1000);
         QCOMPARE(f.petPicture(), std::string("ss1.bmp"));
         f.advance(60000);
-        QCOMPARE(g.State, std::string("S"));
-        QVERIFY(g.Im_food->visible());
+        QCOMPARE(g.state.State, std::string("S"));
+        QVERIFY(g.controls.Im_food->visible());
         QCOMPARE(f.picture("Im_food"), std::string("fk_2.bmp"));
-        QCOMPARE(g.Im_food->left(), petLeft - 480);
+        QCOMPARE(g.controls.Im_food->left(), petLeft - 480);
     }
 
     // Mimzel2: "Умереть" then "Ходить": the pet walks on from where it died, on the rhythm it had.
@@ -103,18 +103,18 @@ private slots:
         f.start();
         f.advance(kJustAfterFirstStepMs);
         auto& g = f.game();
-        const float left = g.Image1->left();
+        const float left = g.controls.Image1->left();
         f.click("B_death");
         f.advance(1299);
         QCOMPARE(f.petPicture(), std::string("d1.bmp"));
-        QCOMPARE(g.Image1->left(), left);
+        QCOMPARE(g.controls.Image1->left(), left);
         f.click("B_Go");
         f.advance(100);
         QCOMPARE(f.petPicture(), std::string("L2.bmp"));
-        QCOMPARE(g.Image1->left(), left - 100);
+        QCOMPARE(g.controls.Image1->left(), left - 100);
         f.advance(200);
         QVERIFY(isWalkingPicture(f.petPicture()));
-        QCOMPARE(g.Image1->left(), left - 200);
+        QCOMPARE(g.controls.Image1->left(), left - 200);
     }
 };
 

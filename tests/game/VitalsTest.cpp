@@ -53,13 +53,13 @@ private slots:
         f.start();
         f.advance(atMs);
         auto& g = f.game();
-        QCOMPARE(int(g.Vigor), vigor);
-        QCOMPARE(g.Satiety, satiety);
-        QCOMPARE(qs(g.State), state);
-        QCOMPARE(g.Timer1->intervalMs(), intervalMs);
+        QCOMPARE(int(g.state.Vigor), vigor);
+        QCOMPARE(g.state.Satiety, satiety);
+        QCOMPARE(qs(g.state.State), state);
+        QCOMPARE(g.controls.Timer1->intervalMs(), intervalMs);
         if (atMs >= 1000) {
-            QCOMPARE(g.Slider1->value(), vigor);
-            QCOMPARE(g.Slider2->value(), satiety);
+            QCOMPARE(g.controls.Slider1->value(), vigor);
+            QCOMPARE(g.controls.Slider2->value(), satiety);
         }
     }
 
@@ -78,16 +78,16 @@ private slots:
         auto& g = f.game();
         QVERIFY(testing::widgetOf(f.window())->findChildren<QSlider*>().isEmpty());
         QVERIFY(testing::widgetOf(f.window())->findChildren<QLabel*>().isEmpty());
-        const int vigor = g.Vigor;
-        const int satiety = g.Satiety;
+        const int vigor = g.state.Vigor;
+        const int satiety = g.state.Satiety;
         for (int second = 0; second < 300; ++second) {
             f.advance(1000);
-            QCOMPARE(g.State, std::string("G"));
+            QCOMPARE(g.state.State, std::string("G"));
             QVERIFY2(testing::isWalkingPicture(f.petPicture()), f.petPicture().c_str());
-            QCOMPARE(g.Timer1->intervalMs(), 200);
+            QCOMPARE(g.controls.Timer1->intervalMs(), 200);
         }
-        QCOMPARE(int(g.Vigor), vigor);
-        QCOMPARE(g.Satiety, satiety);
+        QCOMPARE(int(g.state.Vigor), vigor);
+        QCOMPARE(g.state.Satiety, satiety);
         QVERIFY(!f.host.ended());
     }
 
@@ -98,15 +98,15 @@ private slots:
         f.start();
         f.advance(100000);
         auto& g = f.game();
-        QCOMPARE(dueOf(f, g.Timer1), 100500LL); // the 500 ms countdown starts at the vitals tick
+        QCOMPARE(dueOf(f, g.controls.Timer1), 100500LL); // the 500 ms countdown starts at the vitals tick
         int pleaTicks = 0;
         for (int i = 0; i < 40; ++i) {
-            const int plea = g.PleaFrame;
+            const int plea = g.state.PleaFrame;
             f.advance(250);
-            QCOMPARE(qs(g.State), QString("W"));
-            QCOMPARE(int(g.Vigor), 0);
-            QCOMPARE(g.Timer1->intervalMs(), 500);
-            pleaTicks += g.PleaFrame != plea;
+            QCOMPARE(qs(g.state.State), QString("W"));
+            QCOMPARE(int(g.state.Vigor), 0);
+            QCOMPARE(g.controls.Timer1->intervalMs(), 500);
+            pleaTicks += g.state.PleaFrame != plea;
         }
         QVERIFY(pleaTicks >= 10);
         QVERIFY(qs(f.petPicture()).startsWith("W"));
@@ -130,11 +130,11 @@ private slots:
         f.advance(4500);
         f.click("B_Sleep");
         auto& g = f.game();
-        g.Vigor = static_cast<std::int16_t>(vigorBefore);
+        g.state.Vigor = static_cast<std::int16_t>(vigorBefore);
         f.advance(500); // the vitals tick at 5 s, before the first sleep tick at 5.5 s
-        QCOMPARE(int(g.Vigor), vigorAfter);
-        QCOMPARE(qs(g.State), state);
-        QCOMPARE(g.Slider1->value(), vigorAfter);
+        QCOMPARE(int(g.state.Vigor), vigorAfter);
+        QCOMPARE(qs(g.state.State), state);
+        QCOMPARE(g.controls.Slider1->value(), vigorAfter);
     }
 
     // 99 when the first sleep tick comes: 104, then the vitals tick takes it to 103 and wakes the
@@ -146,17 +146,17 @@ private slots:
         f.click("B_Sleep"); // sleep ticks at 5.7 s and 6.7 s
         f.advance(400);
         auto& g = f.game();
-        g.Vigor = 99;
+        g.state.Vigor = 99;
         f.advance(600);
-        QCOMPARE(int(g.Vigor), 104);
-        QCOMPARE(qs(g.State), QString("S"));
+        QCOMPARE(int(g.state.Vigor), 104);
+        QCOMPARE(qs(g.state.State), QString("S"));
         f.advance(300); // vitals tick at 6 s
-        QCOMPARE(int(g.Vigor), 100);
-        QCOMPARE(qs(g.State), QString("G"));
-        QCOMPARE(g.Timer1->intervalMs(), 1000);
+        QCOMPARE(int(g.state.Vigor), 100);
+        QCOMPARE(qs(g.state.State), QString("G"));
+        QCOMPARE(g.controls.Timer1->intervalMs(), 1000);
         QCOMPARE(f.petPicture(), std::string("ss1.bmp"));
         f.advance(700); // the first walking tick
-        QCOMPARE(g.Timer1->intervalMs(), 200);
+        QCOMPARE(g.controls.Timer1->intervalMs(), 200);
         QVERIFY(f.petPicture() != "ss1.bmp");
     }
 
@@ -167,25 +167,25 @@ private slots:
         f.start();
         f.advance(9500);
         auto& g = f.game();
-        g.Vigor = 1;
-        g.Frame = 0;
+        g.state.Vigor = 1;
+        g.state.Frame = 0;
         f.advance(500);
-        QCOMPARE(int(g.Vigor), 0);
-        QCOMPARE(qs(g.State), QString("S"));
-        QCOMPARE(g.Timer1->intervalMs(), 500);
-        QCOMPARE(dueOf(f, g.Timer1), 10500LL);
-        QCOMPARE(g.Frame, 0);
+        QCOMPARE(int(g.state.Vigor), 0);
+        QCOMPARE(qs(g.state.State), QString("S"));
+        QCOMPARE(g.controls.Timer1->intervalMs(), 500);
+        QCOMPARE(dueOf(f, g.controls.Timer1), 10500LL);
+        QCOMPARE(g.state.Frame, 0);
         QCOMPARE(f.picture("Im_sun"), std::string("sun.ico"));
         f.advance(500);
-        QCOMPARE(int(g.Vigor), 5);
+        QCOMPARE(int(g.state.Vigor), 5);
         QCOMPARE(f.petPicture(), std::string("ss1.bmp"));
         f.advance(500);
-        QCOMPARE(int(g.Vigor), 9);
+        QCOMPARE(int(g.state.Vigor), 9);
         f.advance(21999 - f.nowMs());
-        QCOMPARE(qs(g.State), QString("S"));
+        QCOMPARE(qs(g.state.State), QString("S"));
         f.advance(1);
-        QCOMPARE(qs(g.State), QString("G"));
-        QCOMPARE(int(g.Vigor), 100);
+        QCOMPARE(qs(g.state.State), QString("G"));
+        QCOMPARE(int(g.state.Vigor), 100);
         QCOMPARE(f.picture("Im_sun"), std::string("sun.ico"));
     }
 
@@ -234,21 +234,21 @@ private slots:
         f.start();
         f.advance(4500);
         auto& g = f.game();
-        g.Timer1->setEnabled(false);
-        g.Timer1->setIntervalMs(300);
-        g.State = state.toStdString();
-        g.Vigor = static_cast<std::int16_t>(vigor);
-        g.Satiety = satiety;
-        g.Frame = 3;
+        g.controls.Timer1->setEnabled(false);
+        g.controls.Timer1->setIntervalMs(300);
+        g.state.State = state.toStdString();
+        g.state.Vigor = static_cast<std::int16_t>(vigor);
+        g.state.Satiety = satiety;
+        g.state.Frame = 3;
         nextVitalsTick(f);
-        QCOMPARE(qs(g.State), stateAfter);
-        QCOMPARE(int(g.Vigor), vigorAfter);
-        QCOMPARE(g.Satiety, std::max(satiety - 1, 0));
-        QCOMPARE(g.Timer1->intervalMs(), sleepInterval ? 500 : 300);
-        QVERIFY(!g.Timer1->enabled());
-        QCOMPARE(g.Frame, 3);
+        QCOMPARE(qs(g.state.State), stateAfter);
+        QCOMPARE(int(g.state.Vigor), vigorAfter);
+        QCOMPARE(g.state.Satiety, std::max(satiety - 1, 0));
+        QCOMPARE(g.controls.Timer1->intervalMs(), sleepInterval ? 500 : 300);
+        QVERIFY(!g.controls.Timer1->enabled());
+        QCOMPARE(g.state.Frame, 3);
         QCOMPARE(f.picture("Im_sun"), std::string("sun.ico"));
-        QCOMPARE(g.Slider1->value(), vigorAfter);
+        QCOMPARE(g.controls.Slider1->value(), vigorAfter);
     }
 
     // Satiety stops at 0 and may pass 100, where its slider stands at the end of the scale.
@@ -270,12 +270,12 @@ private slots:
         f.start();
         f.advance(4500);
         auto& g = f.game();
-        g.Satiety = satiety;
+        g.state.Satiety = satiety;
         nextVitalsTick(f);
-        QCOMPARE(g.Satiety, satietyAfter);
-        QCOMPARE(g.Slider2->value(), slider);
+        QCOMPARE(g.state.Satiety, satietyAfter);
+        QCOMPARE(g.controls.Slider2->value(), slider);
         nextVitalsTick(f);
-        QCOMPARE(g.Satiety, std::max(satietyAfter - 1, 0));
+        QCOMPARE(g.state.Satiety, std::max(satietyAfter - 1, 0));
     }
 
     // A thumb moved by hand changes nothing in the game and is put back by the next vitals tick.
@@ -284,14 +284,14 @@ private slots:
         f.start();
         f.advance(1500);
         auto& g = f.game();
-        qslider(g.Slider1)->setValue(10);
-        qslider(g.Slider2)->setValue(80);
-        QCOMPARE(int(g.Vigor), 99);
-        QCOMPARE(g.Satiety, 99);
-        QCOMPARE(qs(g.State), QString("B"));
+        qslider(g.controls.Slider1)->setValue(10);
+        qslider(g.controls.Slider2)->setValue(80);
+        QCOMPARE(int(g.state.Vigor), 99);
+        QCOMPARE(g.state.Satiety, 99);
+        QCOMPARE(qs(g.state.State), QString("B"));
         f.advance(500);
-        QCOMPARE(g.Slider1->value(), 98);
-        QCOMPARE(g.Slider2->value(), 98);
+        QCOMPARE(g.controls.Slider1->value(), 98);
+        QCOMPARE(g.controls.Slider2->value(), 98);
     }
 
     // Neither slider can take the keyboard focus, so with every button disabled by "Играть"
@@ -301,19 +301,19 @@ private slots:
         f.start();
         f.advance(4500);
         auto& g = f.game();
-        QCOMPARE(testing::widgetOf(*g.Slider1)->focusPolicy(), Qt::NoFocus);
-        QCOMPARE(testing::widgetOf(*g.Slider2)->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(testing::widgetOf(*g.controls.Slider1)->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(testing::widgetOf(*g.controls.Slider2)->focusPolicy(), Qt::NoFocus);
         f.click("B_play");
         QVERIFY(!f.window().button("B_death").enabled());
         QVERIFY(f.window().focusedControl().empty());
         QWidget* focus = testing::widgetOf(f.window())->focusWidget();
-        QVERIFY(focus != testing::widgetOf(*g.Slider1) && focus != testing::widgetOf(*g.Slider2));
+        QVERIFY(focus != testing::widgetOf(*g.controls.Slider1) && focus != testing::widgetOf(*g.controls.Slider2));
         f.press(Qt::Key_Right);
-        QCOMPARE(g.Step, g.Speed);
-        QWidget* slider = testing::widgetOf(*g.Slider1);
+        QCOMPARE(g.state.Step, g.state.Speed);
+        QWidget* slider = testing::widgetOf(*g.controls.Slider1);
         QTest::mouseClick(slider, Qt::LeftButton, Qt::NoModifier, slider->rect().center());
         f.press(Qt::Key_Left);
-        QCOMPARE(g.Step, -g.Speed);
+        QCOMPARE(g.state.Step, -g.state.Speed);
     }
 };
 

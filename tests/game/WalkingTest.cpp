@@ -36,8 +36,8 @@ void disableEveryButton(Fixture& f) {
 void walkFrom(Fixture& f, float left, int step) {
     f.start();
     f.click("B_Go");
-    f.game().Image1->setLeft(left);
-    f.game().Step = step;
+    f.game().controls.Image1->setLeft(left);
+    f.game().state.Step = step;
 }
 
 } // namespace
@@ -74,14 +74,14 @@ private slots:
         f.start();
         f.advance(walkingTickMs(tick));
         auto& g = f.game();
-        QCOMPARE(g.State, std::string("G"));
-        QCOMPARE(g.Image1->left(), float(left));
+        QCOMPARE(g.state.State, std::string("G"));
+        QCOMPARE(g.controls.Image1->left(), float(left));
         QCOMPARE(qs(f.petPicture()), picture);
-        QCOMPARE(g.Step, step);
-        QCOMPARE(g.Image1->width(), 480.0f);
+        QCOMPARE(g.state.Step, step);
+        QCOMPARE(g.controls.Image1->width(), 480.0f);
         // The tick before had not moved it yet.
         f.advance(199);
-        QCOMPARE(g.Image1->left(), float(left));
+        QCOMPARE(g.controls.Image1->left(), float(left));
     }
 
     // One tick from a place set by hand, at and around both firs' edges. The stretched pet of
@@ -134,15 +134,15 @@ private slots:
         f.start();
         f.advance(4400); // walking since 4.2 s, the first step just taken
         auto& g = f.game();
-        QCOMPARE(g.State, std::string("G"));
-        g.Image1->setLeft(from);
-        g.Step = step;
+        QCOMPARE(g.state.State, std::string("G"));
+        g.controls.Image1->setLeft(from);
+        g.state.Step = step;
         if (rightFirLeft != 0)
-            g.Image2->setLeft(rightFirLeft);
+            g.controls.Image2->setLeft(rightFirLeft);
         f.advance(200);
-        QCOMPARE(g.Image1->left(), to);
-        QCOMPARE(g.Step, to > from ? 100 : -100);
-        QCOMPARE(g.Image1->width(), petWidth);
+        QCOMPARE(g.controls.Image1->left(), to);
+        QCOMPARE(g.state.Step, to > from ? 100 : -100);
+        QCOMPARE(g.controls.Image1->width(), petWidth);
         QVERIFY(isWalkingPicture(f.petPicture()));
         QCOMPARE(qs(f.petPicture()).left(1), QString(to > from ? "R" : "L"));
     }
@@ -167,14 +167,14 @@ private slots:
         f.start();
         f.advance(4200);
         auto& g = f.game();
-        float low = g.Image1->left(), high = low;
+        float low = g.controls.Image1->left(), high = low;
         int turns = 0;
         for (int tick = 0; tick < 200; ++tick) {
-            const int step = g.Step;
+            const int step = g.state.Step;
             f.advance(200);
-            low = std::min(low, g.Image1->left());
-            high = std::max(high, g.Image1->left());
-            turns += g.Step != step;
+            low = std::min(low, g.controls.Image1->left());
+            high = std::max(high, g.controls.Image1->left());
+            turns += g.state.Step != step;
         }
         QCOMPARE(low, least);
         QCOMPARE(high, most);
@@ -188,12 +188,12 @@ private slots:
         Fixture f{"Mimzel10", copy.programFolder("Mimzel10")};
         walkFrom(f, 5060, 100);
         f.advance(200); // egg width 480: 5540 < 5880, on to 5160 showing the wide R1
-        QCOMPARE(f.game().Image1->left(), 5160.0f);
-        QCOMPARE(f.game().Image1->width(), 720.0f);
+        QCOMPARE(f.game().controls.Image1->left(), 5160.0f);
+        QCOMPARE(f.game().controls.Image1->width(), 720.0f);
         f.advance(200); // 5160 + 720 = 5880: turns
-        QCOMPARE(f.game().Image1->left(), 5060.0f);
+        QCOMPARE(f.game().controls.Image1->left(), 5060.0f);
         QCOMPARE(f.petPicture(), std::string("L2.bmp"));
-        QCOMPARE(f.game().Image1->width(), 480.0f);
+        QCOMPARE(f.game().controls.Image1->width(), 480.0f);
     }
 
     // At start the focus is on "Умереть": arrows move the focus between the buttons only.
@@ -211,9 +211,9 @@ private slots:
         f.advance(4400);
         f.press(key);
         QCOMPARE(qs(f.window().focusedControl()), focus);
-        QCOMPARE(f.game().Step, -100);
+        QCOMPARE(f.game().state.Step, -100);
         f.advance(200);
-        QCOMPARE(f.game().Image1->left(), 3640.0f);
+        QCOMPARE(f.game().controls.Image1->left(), 3640.0f);
     }
 
     // "Играть" turns every button off, so the arrows reach the pet.
@@ -225,19 +225,19 @@ private slots:
         QCOMPARE(f.window().focusedControl(), std::string());
         auto& g = f.game();
         f.press(Qt::Key_Right);
-        QCOMPARE(g.Step, 100);
-        QCOMPARE(g.State, std::string("P"));
-        QCOMPARE(g.Image1->left(), 3740.0f); // the direction shows at the next tick
+        QCOMPARE(g.state.Step, 100);
+        QCOMPARE(g.state.State, std::string("P"));
+        QCOMPARE(g.controls.Image1->left(), 3740.0f); // the direction shows at the next tick
         f.advance(200);
-        QCOMPARE(g.Image1->left(), 3840.0f);
+        QCOMPARE(g.controls.Image1->left(), 3840.0f);
         QCOMPARE(f.petPicture(), std::string("R2.bmp"));
         f.press(Qt::Key_Left);
-        QCOMPARE(g.Step, -100);
+        QCOMPARE(g.state.Step, -100);
         f.press(Qt::Key_Up);
         f.press(Qt::Key_Space);
-        QCOMPARE(g.Step, -100);
+        QCOMPARE(g.state.Step, -100);
         f.advance(200);
-        QCOMPARE(g.Image1->left(), 3740.0f);
+        QCOMPARE(g.controls.Image1->left(), 3740.0f);
     }
 
     // With no control holding the focus a key reaches the window: the arrows steer the pet in
@@ -264,19 +264,19 @@ private slots:
         f.start();
         f.advance(5000);
         auto& g = f.game();
-        g.Step = key == Qt::Key_Right ? -100 : 100; // heading the other way
+        g.state.Step = key == Qt::Key_Right ? -100 : 100; // heading the other way
         testing::widgetOf(f.window())->setFocus();
         QVERIFY(f.window().focusedControl().empty());
-        const std::string state = g.State;
+        const std::string state = g.state.State;
         const std::string picture = f.petPicture();
-        const float left = g.Image1->left();
+        const float left = g.controls.Image1->left();
         f.press(key);
-        QCOMPARE(g.Step, stepAfter);
-        QCOMPARE(g.State, state);
+        QCOMPARE(g.state.Step, stepAfter);
+        QCOMPARE(g.state.State, state);
         QCOMPARE(f.petPicture(), picture);
-        QCOMPARE(g.Image1->left(), left); // the direction shows at the next tick
+        QCOMPARE(g.controls.Image1->left(), left); // the direction shows at the next tick
         f.advance(200);
-        QCOMPARE(g.Image1->left(), left + float(stepAfter));
+        QCOMPARE(g.controls.Image1->left(), left + float(stepAfter));
     }
 
     // In a state that does not walk, an arrow sets the direction and nothing else.
@@ -288,16 +288,16 @@ private slots:
         disableEveryButton(f);
         f.press(Qt::Key_Right);
         auto& g = f.game();
-        QCOMPARE(g.Step, 100);
-        QCOMPARE(g.State, std::string("S"));
+        QCOMPARE(g.state.Step, 100);
+        QCOMPARE(g.state.State, std::string("S"));
         f.advance(2500); // two sleep ticks; the rested pet would wake at 7 s
-        QCOMPARE(g.State, std::string("S"));
+        QCOMPARE(g.state.State, std::string("S"));
         QCOMPARE(f.petPicture(), std::string("ss2.bmp"));
-        QCOMPARE(g.Image1->left(), 3740.0f);
+        QCOMPARE(g.controls.Image1->left(), 3740.0f);
         f.window().button("B_Go").setEnabled(true);
         f.click("B_Go");
         f.advance(200);
-        QCOMPARE(g.Image1->left(), 3840.0f);
+        QCOMPARE(g.controls.Image1->left(), 3840.0f);
     }
 
     // At the left fir the next tick turns the pet right whatever arrow was pressed.
@@ -312,14 +312,14 @@ private slots:
         Fixture f{"Mimzel10"};
         f.start();
         f.advance(walkingTickMs(24));
-        QCOMPARE(f.game().Image1->left(), 1440.0f);
+        QCOMPARE(f.game().controls.Image1->left(), 1440.0f);
         disableEveryButton(f);
         if (key)
             f.press(key);
         f.advance(200);
-        QCOMPARE(f.game().Image1->left(), 1540.0f);
+        QCOMPARE(f.game().controls.Image1->left(), 1540.0f);
         QCOMPARE(f.petPicture(), std::string("R1.bmp"));
-        QCOMPARE(f.game().Step, 100);
+        QCOMPARE(f.game().state.Step, 100);
     }
 
     void goButtonWalksAtOnceFromEveryState_data() {
@@ -346,32 +346,32 @@ private slots:
         Fixture f{"Mimzel10"};
         QVERIFY(bringTo(f, scene));
         auto& g = f.game();
-        QCOMPARE(qs(g.State), state);
-        const float lefts[] = {g.I4->left(), g.I5->left(), g.I6->left()};
-        const float petLeft = g.Image1->left();
+        QCOMPARE(qs(g.state.State), state);
+        const float lefts[] = {g.controls.I4->left(), g.controls.I5->left(), g.controls.I6->left()};
+        const float petLeft = g.controls.Image1->left();
 
         if (endOfGame)
             f.host.handle([&] { g.B_Go_Click(); });
         else
             f.click("B_Go");
-        QCOMPARE(g.State, std::string("G"));
+        QCOMPARE(g.state.State, std::string("G"));
         QCOMPARE(f.picture("Im_sun"), std::string("sun.ico"));
-        QCOMPARE(g.Timer1->intervalMs(), 200);
-        QVERIFY(g.Timer1->enabled());
-        QVERIFY(!g.Timer2->enabled());
-        QVERIFY(!g.Timer3->enabled());
-        QCOMPARE(g.I4->top(), -800.0f);
-        QCOMPARE(g.I5->top(), -2000.0f);
-        QCOMPARE(g.I6->top(), -3000.0f);
-        QCOMPARE(g.I4->left(), lefts[0]);
-        QCOMPARE(g.I5->left(), lefts[1]);
-        QCOMPARE(g.I6->left(), lefts[2]);
-        QCOMPARE(g.Image1->left(), petLeft);
+        QCOMPARE(g.controls.Timer1->intervalMs(), 200);
+        QVERIFY(g.controls.Timer1->enabled());
+        QVERIFY(!g.controls.Timer2->enabled());
+        QVERIFY(!g.controls.Timer3->enabled());
+        QCOMPARE(g.controls.I4->top(), -800.0f);
+        QCOMPARE(g.controls.I5->top(), -2000.0f);
+        QCOMPARE(g.controls.I6->top(), -3000.0f);
+        QCOMPARE(g.controls.I4->left(), lefts[0]);
+        QCOMPARE(g.controls.I5->left(), lefts[1]);
+        QCOMPARE(g.controls.I6->left(), lefts[2]);
+        QCOMPARE(g.controls.Image1->left(), petLeft);
         // The first walking tick comes one full 200 ms later.
         f.advance(199);
-        QCOMPARE(g.Image1->left(), petLeft);
+        QCOMPARE(g.controls.Image1->left(), petLeft);
         f.advance(1);
-        QVERIFY(g.Image1->left() != petLeft);
+        QVERIFY(g.controls.Image1->left() != petLeft);
         QCOMPARE(f.host.quitStatus, -1);
     }
 
@@ -400,30 +400,30 @@ private slots:
         }
         const std::string picture = f.petPicture();
         const std::string food = f.picture("Im_food");
-        const bool foodShown = g.Im_food->visible();
-        const int frame = g.Frame;
-        const float left = g.Image1->left();
+        const bool foodShown = g.controls.Im_food->visible();
+        const int frame = g.state.Frame;
+        const float left = g.controls.Image1->left();
         f.click("B_go");
-        QCOMPARE(g.State, std::string("G"));
-        QCOMPARE(g.Timer1->intervalMs(), 200);
-        QCOMPARE(f.host.clock().dueMs(*g.Timer1), f.nowMs() + 200);
-        QVERIFY(g.Timer1->enabled());
-        QCOMPARE(g.Frame, frame);
+        QCOMPARE(g.state.State, std::string("G"));
+        QCOMPARE(g.controls.Timer1->intervalMs(), 200);
+        QCOMPARE(f.host.clock().dueMs(*g.controls.Timer1), f.nowMs() + 200);
+        QVERIFY(g.controls.Timer1->enabled());
+        QCOMPARE(g.state.Frame, frame);
         QCOMPARE(f.petPicture(), picture);
         QCOMPARE(f.picture("Im_food"), food);
-        QCOMPARE(g.Im_food->visible(), foodShown);
-        if (g.Im_sun)
+        QCOMPARE(g.controls.Im_food->visible(), foodShown);
+        if (g.controls.Im_sun)
             QCOMPARE(f.picture("Im_sun"), std::string("sun.ico"));
         if (robot) {
-            QVERIFY(g.Timer2->enabled());
-            const float robotLeft = g.Im_robot->left();
+            QVERIFY(g.controls.Timer2->enabled());
+            const float robotLeft = g.controls.Im_robot->left();
             f.advance(150);
-            QCOMPARE(g.Im_robot->left(), robotLeft + 100);
+            QCOMPARE(g.controls.Im_robot->left(), robotLeft + 100);
         }
         f.advance(200 - (robot ? 150 : 0));
         QVERIFY(isWalkingPicture(f.petPicture()));
-        QCOMPARE(g.Image1->left(), left + float(g.Step));
-        QCOMPARE(g.Im_food->visible(), foodShown);
+        QCOMPARE(g.controls.Image1->left(), left + float(g.state.Step));
+        QCOMPARE(g.controls.Im_food->visible(), foodShown);
     }
 
     // "Ходить" stops the robot where it is, still in sight, and leaves the buttons as they are.
@@ -434,12 +434,12 @@ private slots:
         f.click("B_robot");
         f.advance(450);
         auto& g = f.game();
-        const float robotLeft = g.Im_robot->left();
+        const float robotLeft = g.controls.Im_robot->left();
         QCOMPARE(robotLeft, -200.0f);
         f.click("B_Go");
         f.advance(3000);
-        QCOMPARE(g.Im_robot->left(), robotLeft);
-        QVERIFY(g.Im_robot->visible());
+        QCOMPARE(g.controls.Im_robot->left(), robotLeft);
+        QVERIFY(g.controls.Im_robot->visible());
         for (const char* name : kButtons)
             QVERIFY2(f.window().button(name).enabled(), name);
     }

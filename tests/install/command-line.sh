@@ -4,6 +4,8 @@
 #   either, when stdout cannot be written (a full disk, stdout closed): status 1
 #   Qt's own options: left to Qt (so --help after them still helps)
 #   anything else: one line naming the argument, escaped and cut to a readable length, status 2
+#   a Qt option with an empty value, an option naming a file that is no regular file it can
+#   read, a scale factor it cannot show: one line naming the option or the variable, status 2
 #   no DISPLAY, no WAYLAND_DISPLAY, a display that cannot be opened, or a platform Qt does not
 #   have: one line naming what was tried and what is missing, status 1
 #
@@ -90,6 +92,44 @@ run long 2 "${bare[@]}" "$program" "$(printf 'x%.0s' $(seq 100000))"
 one_line long err "'xxxxxxxxxx"
 one_line long err "...' of 100000 bytes"
 [ "$(wc -c <"$work/long.err")" -lt 200 ] || problem "long: $(wc -c <"$work/long.err") bytes on stderr"
+
+# What the game would start with is checked before any display is looked for.
+# ROW: name | the environment | the arguments (as the shell reads them) | the status | what the
+# one line on stderr says.
+mkfifo "$work/fifo"
+printf 'QPushButton { }\n' >"$work/style.qss"
+for row in \
+    "empty-platform||-platform ''|2|Qt's option '-platform' needs a value, not an empty one" \
+    "empty-display||-display ''|2|Qt's option '-display' needs a value, not an empty one" \
+    "empty-joined||-style=|2|Qt's option '-style' needs a value, not an empty one" \
+    "empty-title||--qwindowtitle ''|2|Qt's option '--qwindowtitle' needs a value, not an empty one" \
+    "stylesheet-device||-stylesheet /dev/urandom|2|Qt's option '-stylesheet' names '/dev/urandom', which is a character device, not a regular file" \
+    "stylesheet-fifo||-stylesheet=$work/fifo|2|names '$work/fifo', which is a FIFO, not a regular file" \
+    "stylesheet-folder||-stylesheet $work|2|names '$work', which is a folder, not a regular file" \
+    "stylesheet-missing||-stylesheet $work/none.qss|2|names '$work/none.qss', which cannot be read (No such file or directory)" \
+    "icon-folder||-qwindowicon /|2|Qt's option '-qwindowicon' names '/', which is a folder, not a regular file" \
+    "x11-icon-device||-icon /dev/zero|2|Qt's option '-icon' names '/dev/zero', which is a character device" \
+    "stylesheet-file||-stylesheet $work/style.qss|1|needs a graphical desktop" \
+    "scale-zero|QT_SCALE_FACTOR=0||2|QT_SCALE_FACTOR=0 is not a scale the game can show: it takes a number above 0 and at most 50" \
+    "scale-negative|QT_SCALE_FACTOR=-1||2|QT_SCALE_FACTOR=-1 is not a scale" \
+    "scale-nan|QT_SCALE_FACTOR=nan||2|QT_SCALE_FACTOR=nan is not a scale" \
+    "scale-inf|QT_SCALE_FACTOR=inf||2|QT_SCALE_FACTOR=inf is not a scale" \
+    "scale-huge|QT_SCALE_FACTOR=1e30||2|QT_SCALE_FACTOR=1e30 is not a scale" \
+    "scale-100|QT_SCALE_FACTOR=100||2|QT_SCALE_FACTOR=100 is not a scale" \
+    "scale-largest|QT_SCALE_FACTOR=50||1|needs a graphical desktop" \
+    "scale-not-a-number|QT_SCALE_FACTOR=large||1|needs a graphical desktop" \
+    "screens-inf|'QT_SCREEN_SCALE_FACTORS=1;inf'||2|QT_SCREEN_SCALE_FACTORS=1;inf is not a scale the game can show: its entry 'inf' is not a number above 0 and at most 50" \
+    "screens-named-zero|QT_SCREEN_SCALE_FACTORS=VGA-1=0||2|QT_SCREEN_SCALE_FACTORS=VGA-1=0 is not a scale the game can show: its entry 'VGA-1=0'" \
+    "screens-times-scale|QT_SCALE_FACTOR=8 'QT_SCREEN_SCALE_FACTORS=2;8'||2|QT_SCALE_FACTOR=8 with QT_SCREEN_SCALE_FACTORS=2;8 is not a scale the game can show: the two multiplied" \
+    "screens-fit|QT_SCALE_FACTOR=5 'QT_SCREEN_SCALE_FACTORS=2;10'||1|needs a graphical desktop" \
+    "escaped-scale|QT_SCALE_FACTOR=$'\t0\n'||2|QT_SCALE_FACTOR=\x090\x0A is not a scale"; do
+    IFS='|' read -r name environment arguments expected said <<<"$row"
+    settings=() words=()
+    eval "settings=($environment) words=($arguments)" || problem "$name: the row does not read"
+    run "$name" "$expected" "${bare[@]}" "${settings[@]}" "$program" "${words[@]}"
+    one_line "$name" err "$said"
+    [ ! -s "$work/$name.out" ] || problem "$name wrote to stdout"
+done
 
 run no-display 1 "${bare[@]}" "$program"
 one_line no-display err "needs a graphical desktop, and none could be opened: DISPLAY is not set; WAYLAND_DISPLAY is not set"

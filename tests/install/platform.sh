@@ -4,15 +4,17 @@
 # XWayland, and a copy of the program whose qt.conf shows Qt no Wayland plugin. The game places its
 # windows, so it takes X11 wherever an X server answers, Wayland only where none does, and the
 # player's QT_QPA_PLATFORM or -platform before either; where nothing opens, one line says why.
+# On Wayland the compositor knows the window by the desktop entry's id (its app_id), as an X11
+# desktop knows it by its class.
 #
-#   platform.sh PROGRAM
+#   platform.sh PROGRAM DESKTOP_ID
 #
 # Exits 77 (skipped), saying so, where weston is not installed; without mutter only its case is
 # skipped, with a line saying so.
 set -uo pipefail
 
-[ $# -eq 1 ] || { echo "usage: platform.sh PROGRAM" >&2; exit 2; }
-program=$1
+[ $# -eq 2 ] || { echo "usage: platform.sh PROGRAM DESKTOP_ID" >&2; exit 2; }
+program=$1 desktop_id=$2
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../support/xvfb.sh"
 WAIT_S=20
@@ -126,6 +128,15 @@ expect_line() {
 both=(DISPLAY="$x_display" WAYLAND_DISPLAY=wayland-game XDG_SESSION_TYPE=wayland)
 expect both Mimzel x11 "${both[@]}" --
 expect wayland-only Mimzel wayland WAYLAND_DISPLAY=wayland-game --
+start app-id WAYLAND_DISPLAY=wayland-game --
+for _ in $(seq $((WAIT_S * 10))); do
+    grep -q 'set_app_id(' "$work/app-id.log" && break
+    sleep 0.1
+done
+stop_pid "$pid"
+pid=
+grep -qF "set_app_id(\"$desktop_id\")" "$work/app-id.log" ||
+    problem "app-id: not $desktop_id but $(grep -o 'set_app_id([^)]*)' "$work/app-id.log" || echo none)"
 number=$((RANDOM + 20000))
 while [ -e "/tmp/.X11-unix/X$number" ]; do number=$((number + 1)); done
 expect x-gone Mimzel wayland DISPLAY=":$number" WAYLAND_DISPLAY=wayland-game --

@@ -2,15 +2,19 @@
 # How a program ends in a real window of its own X server, and what it leaves:
 #
 #   program-end.sh leaves-nothing LAYOUTS PROGRAM EDITION
-#       started where no session bus is set (nor an accessibility bus), "Выход" clicked: status 0,
-#       and no process started from the program is left running
+#       started where no session bus is set (nor an accessibility bus), with a runtime folder or
+#       none, and ended in each way a table lists ("Выход", a failure message, SIGTERM): the
+#       status that ending gives, no process started from the program left running, and no file
+#       or folder left in the temporary folder or the runtime folder
 #   program-end.sh x-lost PROGRAM
 #       the X server killed under the running program: status 1 and one line of output
 #
 # LAYOUTS is the program that prints an edition's controls and placements from its layout tables.
 # XDG_RUNTIME_DIR is a fresh folder, so no bus of the machine's is found there and Qt has nothing
-# to say about it. Every process the program starts inherits its environment, so a process still
-# carrying the mark given to the program alone, after the program has ended, is one it left.
+# to say about it, or it is not set, where Qt would make a folder of its own in the temporary
+# folder (TMPDIR, a fresh one for each run). Every process the program starts inherits its
+# environment, so a process still carrying the mark given to the program alone, after the
+# program has ended, is one it left.
 set -euo pipefail
 
 . "$(dirname "$0")/x.sh"
@@ -47,19 +51,57 @@ marked() {
 case "$mode" in
 leaves-nothing)
     layouts=$2 program=$3 edition=$4
-    mark=MIMZEL_END_TEST=$$-$RANDOM-$(date +%s%N)
-    start_program "$work/log" env "$mark" "$program"
-    main=$(main_window "$work/log")
-    # Qt's accessibility bridge and platform theme look for the bus while the window comes up;
-    # a bus of their own would have been started by now.
-    sleep 1
-    click_control "$main" "$layouts" "$edition" main Command1 # Выход
-    wait_end || fail "\"Выход\" did not end the program; it said: $(cat "$work/log")"
-    [ "$program_status" -eq 0 ] || fail "status $program_status after \"Выход\"; it said: $(cat "$work/log")"
-    sleep 0.5 # a process it started may take a moment to go by itself
-    left=$(marked "$mark")
-    [ -z "$left" ] || fail "processes left after the program ended: $left"
-    echo "$edition ended with status 0 and left no process behind"
+    # A copy of the program with no pictures beside it, for the failure message: the first
+    # picture it shows is missing.
+    mkdir -p "$work/bare/$edition"
+    cp "$program" "$work/bare/$edition/"
+    # ROW: how the program ends, whether XDG_RUNTIME_DIR is set, the status it ends with.
+    for row in "exit:set:0" "exit:unset:0" "failure:unset:1" "sigterm:unset:143"; do
+        IFS=: read -r ending runtime expected <<<"$row"
+        name="$ending with XDG_RUNTIME_DIR $runtime"
+        temporary="$work/tmp-$ending-$runtime"
+        mkdir "$temporary"
+        unset=()
+        [ "$runtime" = set ] || unset=(-u XDG_RUNTIME_DIR)
+        run=$program
+        [ "$ending" != failure ] || run="$work/bare/$edition/$edition"
+        mark=MIMZEL_END_TEST=$$-$RANDOM-$(date +%s%N)
+        start_program "$work/log" env "${unset[@]}" TMPDIR="$temporary" "$mark" "$run"
+        case "$ending" in
+        exit)
+            main=$(main_window "$work/log")
+            # Qt's accessibility bridge and platform theme look for the bus while the window
+            # comes up; a bus of their own would have been started by now.
+            sleep 1
+            click_control "$main" "$layouts" "$edition" main Command1 # Выход
+            ;;
+        failure)
+            # The message is on stderr before the dialog shows it; Return is its button.
+            for _ in $(seq $((WAIT_S * 10))); do
+                grep -q "Cannot load picture" "$work/log" && break
+                sleep 0.1
+            done
+            sleep 1
+            for window in $(xdotool search --onlyvisible --name '^Mimzel$' 2>/dev/null); do
+                xdotool key --window "$window" Return 2>/dev/null || true
+            done
+            ;;
+        sigterm)
+            main_window "$work/log" >/dev/null
+            kill -TERM "$program_pid"
+            ;;
+        esac
+        wait_end || fail "$name: the program did not end; it said: $(cat "$work/log")"
+        [ "$program_status" -eq "$expected" ] ||
+            fail "$name: status $program_status, not $expected; it said: $(cat "$work/log")"
+        sleep 0.5 # a process it started may take a moment to go by itself
+        left=$(marked "$mark")
+        [ -z "$left" ] || fail "$name: processes left after the program ended: $left"
+        left=$(find "$temporary" "$XDG_RUNTIME_DIR" -mindepth 1)
+        [ -z "$left" ] || fail "$name: files left after the program ended: $left"
+        if grep -q "XDG_RUNTIME_DIR" "$work/log"; then fail "$name: Qt spoke of the runtime folder: $(cat "$work/log")"; fi
+    done
+    echo "$edition ended after \"Выход\", a failure message and SIGTERM, and left no process or file behind"
     ;;
 x-lost)
     program=$2

@@ -3,7 +3,11 @@
 # its own: LookTest on the default theme and under GTK's dark Adwaita, each writing the colours of
 # every caption and a picture of every window, which must be the same; then Mimzel10 in a real
 # window under both themes, its buttons and its food window grabbed from the screen, which must
-# be the same too. Qt's GTK theme needs a display even for the offscreen screen, hence the server.
+# be the same too, and GTK not loaded into it. Qt's GTK theme needs a display even for the
+# offscreen screen, hence the server. Last, the style the player names wins: -style Windows (or
+# QT_STYLE_OVERRIDE=Windows) draws the buttons in Qt's Windows style, -style Fusion as the game
+# does by itself, and a style Qt does not have is refused by Qt with its own warning, the game
+# keeping its own look.
 #
 #   look.sh LOOK_TEST LAYOUTS PROGRAM GRAB_WINDOW SAME_PIXELS
 #
@@ -39,11 +43,18 @@ echo "look: $(wc -l <"$work/default/colours.txt") captions and $(ls "$work"/defa
 
 # The real windows: the row of buttons (below the ground line, 5760 twips down) and the food
 # window, which stay still while the pet hatches and walks.
+# shoot NAME [VARIABLE=VALUE | -u VARIABLE]... [-- ARGUMENT...]: NAME-main.png and NAME-food.png
+# of the program started with these variables and arguments.
 shoot() {
-    local theme=$1
+    local theme=$1 variables=()
     shift
+    while [ $# -gt 0 ] && [ "$1" != -- ]; do
+        variables+=("$1")
+        shift
+    done
+    [ $# -eq 0 ] || shift
     xdotool mousemove --sync 1279 1023 # off the windows, so that no button is drawn under the pointer
-    start_program "$work/$theme.log" env "$@" "$program"
+    start_program "$work/$theme.log" env "${variables[@]}" "$program" "$@"
     local main food
     main=$(main_window "$work/$theme.log")
     "$grab" "$main" "$work/$theme-main.png" >/dev/null || fail "could not grab the main window"
@@ -52,6 +63,8 @@ shoot() {
     [ -n "$food" ] || fail "no food window under the $theme theme"
     sleep 0.5
     "$grab" "$food" "$work/$theme-food.png" >/dev/null || fail "could not grab the food window"
+    # The desktop's theme is not the game's choice: GTK is never loaded for a look it replaces.
+    if grep -q libgtk-3 "/proc/$program_pid/maps"; then fail "GTK was loaded under the $theme theme"; fi
     stop_pid "$program_pid"
     program_pid=
 }
@@ -61,3 +74,22 @@ shoot dark "${dark[@]}"
     fail "the main window's buttons differ under the dark theme"
 "$same" "$work/default-food.png" "$work/dark-food.png" || fail "the food window differs under the dark theme"
 echo "look: the real windows are the same under both themes"
+
+# The player's style. The buttons are compared, as above; the pet walks above them.
+buttons=(0 384 10000 10000)
+shoot windows -u QT_QPA_PLATFORMTHEME -- -style Windows
+shoot windows-variable -u QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE=Windows
+shoot fusion -u QT_QPA_PLATFORMTHEME -- -style Fusion
+shoot bogus -u QT_QPA_PLATFORMTHEME -- -style Bogus
+if "$same" "$work/default-main.png" "$work/windows-main.png" "${buttons[@]}" 2>/dev/null; then
+    fail "-style Windows draws the buttons as the game's own style does"
+fi
+"$same" "$work/windows-main.png" "$work/windows-variable-main.png" "${buttons[@]}" ||
+    fail "QT_STYLE_OVERRIDE=Windows draws the buttons otherwise than -style Windows"
+"$same" "$work/default-main.png" "$work/fusion-main.png" "${buttons[@]}" ||
+    fail "-style Fusion draws the buttons otherwise than the game's own style"
+"$same" "$work/default-main.png" "$work/bogus-main.png" "${buttons[@]}" ||
+    fail "with a style Qt does not have, the buttons are not the game's own"
+grep -q "invalid style override 'Bogus'" "$work/bogus.log" ||
+    fail "Qt did not refuse the style Bogus; the program said: $(cat "$work/bogus.log")"
+echo "look: the style the player names wins, and one Qt does not have leaves the game's own"

@@ -68,19 +68,20 @@ class DayTest : public QObject {
 
     // The counters of the pet against their widths and ranges; empty while all hold.
     static std::string outOfRange(const testing::Game& g, const game::Rules& rules) {
-        if (g.PleaFrame < 0 || g.PleaFrame > 20)
-            return "PleaFrame " + std::to_string(g.PleaFrame);
-        if (rules.vitals && (g.Vigor < 0 || g.Vigor > 200))
-            return "Vigor " + std::to_string(g.Vigor);
-        if (g.Satiety < 0)
-            return "Satiety " + std::to_string(g.Satiety);
-        if (g.Lives < 0 || g.Lives > 3)
-            return "Lives " + std::to_string(g.Lives);
-        for (const int counter : {g.Frame, g.WalkFrame, g.MedFrame, g.FriendsFrame, g.RobotFrame})
+        if (g.state.PleaFrame < 0 || g.state.PleaFrame > 20)
+            return "PleaFrame " + std::to_string(g.state.PleaFrame);
+        if (rules.vitals && (g.state.Vigor < 0 || g.state.Vigor > 200))
+            return "Vigor " + std::to_string(g.state.Vigor);
+        if (g.state.Satiety < 0)
+            return "Satiety " + std::to_string(g.state.Satiety);
+        if (g.state.Lives < 0 || g.state.Lives > 3)
+            return "Lives " + std::to_string(g.state.Lives);
+        for (const int counter :
+             {g.state.Frame, g.state.WalkFrame, g.state.MedFrame, g.state.FriendsFrame, g.state.RobotFrame})
             if (counter < 0)
                 return "a frame counter at " + std::to_string(counter);
-        if (std::abs(g.RobotStep) > std::numeric_limits<std::int16_t>::max())
-            return "RobotStep " + std::to_string(g.RobotStep);
+        if (std::abs(g.state.RobotStep) > std::numeric_limits<std::int16_t>::max())
+            return "RobotStep " + std::to_string(g.state.RobotStep);
         return {};
     }
 
@@ -99,9 +100,9 @@ private slots:
                 // A player's day: the rounds in turn, but food for a hungry pet and sleep for a
                 // tired one first, where the edition keeps count.
                 Round r = kRounds[round % std::size(kRounds)];
-                if (g->rules().vitals && g->Satiety < 60)
+                if (g->rules().vitals && g->state.Satiety < 60)
                     r = {"B_food", 12000};
-                else if (g->rules().vitals && g->Vigor < 40 && g->State != "S")
+                else if (g->rules().vitals && g->state.Vigor < 40 && g->state.State != "S")
                     r = {"B_Sleep", 30000};
                 else
                     ++round;
@@ -120,7 +121,7 @@ private slots:
                 const std::string broken = outOfRange(*g, g->rules());
                 QVERIFY2(broken.empty(), (broken + " at " + std::to_string(f.nowMs()) + " ms").c_str());
             } else {
-                QVERIFY(editions::mimzel1Ticks(*f.program) <= 4);
+                QVERIFY(testing::Mimzel1::ticks(*f.program) <= 4);
             }
             if (f.nowMs() == kHourMs)
                 afterHour1 = residentBytes();

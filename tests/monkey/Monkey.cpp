@@ -29,24 +29,6 @@
 
 namespace {
 
-// Each edition's state codes, vitals and lives, as the game's history gives them.
-struct EditionFacts {
-    const char* name;
-    const char* states; // empty: no state machine
-    bool vitals;
-    bool lives;
-};
-
-// clang-format off
-const EditionFacts kEditions[] = {
-    {"Mimzel10", "BGESDPMFW", true, true}, {"Mimzel9", "BGESDPMF", false, true},
-    {"Mimzel8", "BGESDP", false, true},    {"Mimzel7", "BGESDP", false, false},
-    {"Mimzel6", "BGES", false, false},     {"Mimzel5", "BGES", false, false},
-    {"Mimzel34", "BGSDE", false, false},   {"Mimzel2", "BGSD", false, false},
-    {"Mimzel1", "", false, false},
-};
-// clang-format on
-
 long long envNumber(const char* name, long long fallback) {
     const char* value = std::getenv(name);
     return value && *value ? std::strtoll(value, nullptr, 10) : fallback;
@@ -58,14 +40,17 @@ const char* const kBreakable[] = {"L1.bmp", "R1.bmp", "b2.bmp", "ss1.bmp", "d1.b
 
 class Monkey {
 public:
-    Monkey(const EditionFacts& facts, std::uint64_t seed) : facts_(facts), seed_(seed), random_(seed) {}
+    // An edition's state codes and vitals are its Rules'; it has lives where its layout has their
+    // icons, and no state machine where the program has no game main window (Mimzel1).
+    Monkey(std::string edition, std::uint64_t seed) : edition_(std::move(edition)), seed_(seed), random_(seed) {}
 
     // Plays the given number of events; an empty string when every invariant held, else what broke.
     std::string play(long long events) {
         restart();
         for (event_ = 1; event_ <= events; ++event_) {
             if (game_)
-                seen_.states += std::string(seen_.states).find(game_->State) == std::string::npos ? game_->State : "";
+                seen_.states +=
+                    std::string(seen_.states).find(game_->state.State) == std::string::npos ? game_->state.State : "";
             if (!step())
                 return report();
         }
@@ -82,6 +67,7 @@ public:
         long long mainTicksWatched = 0; // main ticks run through the monkey's watch
     };
     const Seen& seen() const { return seen_; }
+    bool playsAGame() const { return game_ != nullptr; }
 
 private:
     // ---- the program under play ----
@@ -90,6 +76,7 @@ private:
             seen_.gameMs += fixture_->nowMs();
             ++(fixture_->host.exitStatus() != 0 ? seen_.failures : seen_.exits);
         }
+        game_.reset();
         fixture_.reset();
         // One copy of the asset folder for the whole play; what a run took away comes back.
         if (!assets_)
@@ -97,8 +84,8 @@ private:
         for (const std::string& file : brokenFiles_)
             assets_->write(file, testing::readDist(file.c_str()));
         brokenFiles_.clear();
-        fixture_ = std::make_unique<testing::Fixture>(facts_.name, assets_->programFolder(facts_.name));
-        game_ = isGame() ? &fixture_->game() : nullptr;
+        fixture_ = std::make_unique<testing::Fixture>(edition_, assets_->programFolder(edition_));
+        game_ = testing::Game::of(*fixture_->program);
         // The main window lives as long as the program: its controls are looked up once. Every
         // timer's handler is watched for running after the end; the main ticks between two
         // vitals ticks are counted, and every vitals tick's end is looked at.
@@ -113,8 +100,8 @@ private:
                 continue;
             tk::Timer& timer = window.timer(row.name);
             timers_.push_back({row.name, &timer});
-            const bool main = game_ && &timer == game_->Timer1;
-            const bool vitals = game_ && &timer == game_->Timer5;
+            const bool main = game_ && &timer == game_->controls.Timer1;
+            const bool vitals = game_ && &timer == game_->controls.Timer5;
             timer.onTimer = [this, main, vitals, inner = timer.onTimer] {
                 if (fixture_->host.ended())
                     ranAfterEnd_ = true;
@@ -128,18 +115,15 @@ private:
             };
         }
         fixture_->start();
-        lastLives_ = game_ ? game_->Lives : 0;
-        vigorAtVitals_ = game_ ? game_->Vigor : 0;
+        lives_ = game_ && game_->controls.Image4;
+        lastLives_ = game_ ? game_->state.Lives : 0;
+        vigorAtVitals_ = game_ ? game_->state.Vigor : 0;
         mainTicksSinceVitals_ = 0;
         endedFor_ = 0;
         broken_.clear();
     }
 
-    bool isGame() const { return facts_.states[0] != '\0'; }
-
-    const tk::Window& mainWindow() const {
-        return game_ ? game_->window() : editions::mimzel1Window(*fixture_->program);
-    }
+    const tk::Window& mainWindow() const { return fixture_->mainWindow(); }
 
     // ---- one random event ----
     bool step() {
@@ -286,9 +270,9 @@ private:
     }
 
     void checkVitalsTickEnd() {
-        if (facts_.vitals && (game_->Vigor < 0 || game_->Vigor > 100))
-            vitalsBroken_ = "Vigor " + std::to_string(game_->Vigor) + " at the end of a vitals tick";
-        vigorAtVitals_ = game_->Vigor;
+        if (game_->rules().vitals && (game_->state.Vigor < 0 || game_->state.Vigor > 100))
+            vitalsBroken_ = "Vigor " + std::to_string(game_->state.Vigor) + " at the end of a vitals tick";
+        vigorAtVitals_ = game_->state.Vigor;
         mainTicksSinceVitals_ = 0;
     }
 
@@ -305,26 +289,27 @@ private:
         if (!game_)
             return checkMimzel1();
         const testing::Game& g = *game_;
-        if (g.State.size() != 1 || std::string(facts_.states).find(g.State[0]) == std::string::npos)
-            return fail("State \"" + g.State + "\" is none of " + facts_.states);
+        const std::string& states = g.rules().states;
+        if (g.state.State.size() != 1 || states.find(g.state.State[0]) == std::string::npos)
+            return fail("State \"" + g.state.State + "\" is none of " + states);
         if (!vitalsBroken_.empty())
             return fail(vitalsBroken_);
-        if (facts_.vitals) {
-            if (g.Satiety < 0)
-                return fail("Satiety " + std::to_string(g.Satiety));
+        if (g.rules().vitals) {
+            if (g.state.Satiety < 0)
+                return fail("Satiety " + std::to_string(g.state.Satiety));
             // Only sleep ticks raise vigour between two vitals ticks, 5 a tick.
             const long long most = vigorAtVitals_ + 5LL * mainTicksSinceVitals_;
-            if (g.Vigor < 0 || g.Vigor > most)
-                return fail("Vigor " + std::to_string(g.Vigor) + " (at most " + std::to_string(most) + ")");
-            if (!g.Timer5->enabled())
+            if (g.state.Vigor < 0 || g.state.Vigor > most)
+                return fail("Vigor " + std::to_string(g.state.Vigor) + " (at most " + std::to_string(most) + ")");
+            if (!g.controls.Timer5->enabled())
                 return fail("the vitals clock stopped");
         }
-        if (g.Lives < 0 || g.Lives > 3)
-            return fail("Lives " + std::to_string(g.Lives));
-        if (g.Lives > lastLives_)
-            return fail("Lives rose from " + std::to_string(lastLives_) + " to " + std::to_string(g.Lives));
-        lastLives_ = g.Lives;
-        if (!facts_.lives && g.Lives != 3)
+        if (g.state.Lives < 0 || g.state.Lives > 3)
+            return fail("Lives " + std::to_string(g.state.Lives));
+        if (g.state.Lives > lastLives_)
+            return fail("Lives rose from " + std::to_string(lastLives_) + " to " + std::to_string(g.state.Lives));
+        lastLives_ = g.state.Lives;
+        if (!lives_ && g.state.Lives != 3)
             return fail("Lives changed in an edition without lives");
         // The buttons are enabled or disabled together.
         int enabled = 0;
@@ -336,8 +321,8 @@ private:
         // With every button disabled, only a game under way can give them back: its falling
         // objects or its time limit must still run.
         if (buttons > 0 && enabled == 0) {
-            const bool falling = g.Timer3 && g.Timer3->enabled();
-            const bool limit = g.Timer4 && g.Timer4->enabled();
+            const bool falling = g.controls.Timer3 && g.controls.Timer3->enabled();
+            const bool limit = g.controls.Timer4 && g.controls.Timer4->enabled();
             if (!falling && !limit)
                 return fail("every button is disabled and nothing will enable them");
         }
@@ -345,7 +330,7 @@ private:
     }
 
     bool checkMimzel1() {
-        const int ticks = editions::mimzel1Ticks(*fixture_->program);
+        const int ticks = testing::Mimzel1::ticks(*fixture_->program);
         if (ticks < 0 || ticks > 4)
             return fail("Mimzel1 counted " + std::to_string(ticks) + " ticks");
         return true;
@@ -375,22 +360,22 @@ private:
 
     std::string report() const {
         std::ostringstream out;
-        out << facts_.name << ": seed " << seed_ << ", event " << event_ << " (" << what_ << "), at "
-            << fixture_->nowMs() << " ms: " << why_;
+        out << edition_ << ": seed " << seed_ << ", event " << event_ << " (" << what_ << "), at " << fixture_->nowMs()
+            << " ms: " << why_;
         if (game_)
-            out << "; State \"" << game_->State << "\", Vigor " << game_->Vigor << ", Satiety " << game_->Satiety
-                << ", Lives " << game_->Lives;
+            out << "; State \"" << game_->state.State << "\", Vigor " << game_->state.Vigor << ", Satiety "
+                << game_->state.Satiety << ", Lives " << game_->state.Lives;
         out << "\nreplay: MIMZEL_MONKEY_SEED=" << seed_ << " MIMZEL_MONKEY_EVENTS=" << event_
-            << " monkey play:" << facts_.name;
+            << " monkey play:" << edition_;
         return out.str();
     }
 
-    EditionFacts facts_;
+    std::string edition_;
     std::uint64_t seed_;
     std::mt19937_64 random_;
     std::unique_ptr<testing::AssetCopy> assets_;
     std::unique_ptr<testing::Fixture> fixture_;
-    testing::Game* game_ = nullptr;
+    std::unique_ptr<testing::Game> game_; // none for Mimzel1
     long long event_ = 0;
     std::string what_, why_, vitalsBroken_;
     std::vector<std::pair<std::string, const tk::Timer*>> timers_;
@@ -398,6 +383,7 @@ private:
     std::vector<std::string> mainClickable_;
     std::vector<std::string> broken_;      // full paths taken away in this run
     std::vector<std::string> brokenFiles_; // their file names, to put back
+    bool lives_ = false;
     int lastLives_ = 0;
     int vigorAtVitals_ = 0;
     long long mainTicksSinceVitals_ = 0;
@@ -414,20 +400,20 @@ class MonkeyTest : public QObject {
 
 private slots:
     void play_data() {
-        QTest::addColumn<int>("edition");
-        for (int i = 0; i < static_cast<int>(std::size(kEditions)); ++i)
-            QTest::newRow(kEditions[i].name) << i;
+        QTest::addColumn<QString>("edition");
+        for (const std::string& edition : testing::editionNames())
+            QTest::newRow(edition.c_str()) << QString::fromStdString(edition);
     }
     void play() {
-        QFETCH(int, edition);
+        QFETCH(QString, edition);
         const auto seed = static_cast<std::uint64_t>(envNumber("MIMZEL_MONKEY_SEED", 20261222));
         const long long events = envNumber("MIMZEL_MONKEY_EVENTS", 100000);
-        Monkey monkey(kEditions[edition], seed);
+        Monkey monkey(edition.toStdString(), seed);
         const std::string broken = monkey.play(events);
         QVERIFY2(broken.empty(), broken.c_str());
         const auto& seen = monkey.seen();
         // A watch that never ran checked nothing: the program must keep the handlers it was given.
-        if (kEditions[edition].states[0] != '\0')
+        if (monkey.playsAGame())
             QVERIFY2(seen.mainTicksWatched > 0, "no main tick ran through the monkey's watch");
         qInfo("%lld events, %.1f h of game time, %d exits, %d failures, states seen %s", events,
               static_cast<double>(seen.gameMs) / 3.6e6, seen.exits, seen.failures, seen.states.c_str());

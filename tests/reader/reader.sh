@@ -7,26 +7,17 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../install/x.sh"
+. "$here/bus.sh"
 
 [ $# -eq 2 ] || fail "usage: dbus-run-session -- reader.sh PROGRAM AT_SPI_BUS_LAUNCHER"
 program=$1 launcher=$2
-[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || fail "no session bus: run under dbus-run-session"
 
 work=$(mktemp -d)
-bus_pid=
 trap 'stop_pid "$bus_pid"; stop_x; rm -rf "$work"' EXIT
 start_x "$work"
 runtime_dir "$work/runtime"
 
-# The launcher starts the accessibility bus, and the registry on it, at once.
-"$launcher" --launch-immediately >"$work/bus.log" 2>&1 &
-bus_pid=$!
-for _ in $(seq $((WAIT_S * 10))); do
-    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
-    sleep 0.1
-done
-dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 ||
-    fail "the accessibility bus did not start: $(cat "$work/bus.log")"
+start_a11y_bus "$launcher" "$work/bus.log"
 
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 start_program "$work/program.log" "$program"
 main_window "$work/program.log" >/dev/null

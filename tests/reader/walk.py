@@ -1,7 +1,8 @@
 # Walks Mimzel10's tree on the accessibility bus as a screen reader does and presses its
-# controls: the windows are frames, the controls have their roles and Russian names, what stands
-# outside the window is not showing, and "press" on "Кормить" opens the food window, on
-# "Кастрюля" feeds the pet, and on a dead pet brings it back.
+# controls: the application is "Mimzel", the windows are frames, the controls have their roles
+# and Russian names (the pictures that answer a click are buttons), what stands outside the window
+# is not showing, and "press" on "Кормить" opens the food window, on "Кастрюля" feeds the pet, and
+# on a dead pet brings it back.
 #
 #   walk.py PID     (PID: the running Mimzel10)
 import sys
@@ -84,6 +85,9 @@ def value_of(node):
 
 
 app = until("Mimzel10 on the accessibility bus", lambda: the_program(int(sys.argv[1])))
+# The name a person says, as a screen reader lists the running programs.
+if app.name != "Mimzel":
+    fail("the application is called %r on the bus" % app.name)
 main = until("the main window", lambda: window(app, "Mimzel"))
 # Qt's window role is AT-SPI's frame, the role of a desktop program's windows ("filler" is a
 # mere part of one).
@@ -96,8 +100,8 @@ expected = [
     ("Ходить", pyatspi.ROLE_PUSH_BUTTON), ("Играть", pyatspi.ROLE_PUSH_BUTTON),
     ("Робот", pyatspi.ROLE_PUSH_BUTTON), ("Кормить", pyatspi.ROLE_PUSH_BUTTON),
     ("Лечить", pyatspi.ROLE_PUSH_BUTTON), ("Выход", pyatspi.ROLE_PUSH_BUTTON),
-    ("Питомец", pyatspi.ROLE_IMAGE), ("Первая жизнь", pyatspi.ROLE_IMAGE),
-    ("Вторая жизнь", pyatspi.ROLE_IMAGE), ("Третья жизнь", pyatspi.ROLE_IMAGE),
+    ("Питомец", pyatspi.ROLE_PUSH_BUTTON), ("Первая жизнь", pyatspi.ROLE_PUSH_BUTTON),
+    ("Вторая жизнь", pyatspi.ROLE_PUSH_BUTTON), ("Третья жизнь", pyatspi.ROLE_PUSH_BUTTON),
     ("Часы", pyatspi.ROLE_IMAGE), ("Робот", pyatspi.ROLE_IMAGE),
     ("Бодрость", pyatspi.ROLE_SLIDER), ("Сытость", pyatspi.ROLE_SLIDER),
 ]
@@ -130,7 +134,7 @@ food = until("the food window", lambda: window(app, "Food"))
 if food.getRole() != pyatspi.ROLE_FRAME:
     fail("the food window is a %s" % food.getRoleName())
 pot = control(food, "Кастрюля")
-if pot.getRole() != pyatspi.ROLE_IMAGE:
+if pot.getRole() != pyatspi.ROLE_PUSH_BUTTON:
     fail("the pot is a %s" % pot.getRoleName())
 hungry = value_of(satiety)
 press(pot)

@@ -11,7 +11,7 @@
 namespace testing {
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
-QString state(Fixture& f) { return qs(f.game().State); }
+QString state(Fixture& f) { return qs(f.game().state.State); }
 QString petPicture(Fixture& f) { return qs(f.petPicture()); }
 
 bool isWalkingPicture(const std::string& picture) {
@@ -20,11 +20,11 @@ bool isWalkingPicture(const std::string& picture) {
 
 long long dueOf(Fixture& f, tk::Timer* timer) { return f.host.clock().dueMs(*timer); }
 
-void nextMainTick(Fixture& f) { f.advance(dueOf(f, f.game().Timer1) - f.nowMs()); }
-void nextVitalsTick(Fixture& f) { f.advance(dueOf(f, f.game().Timer5) - f.nowMs()); }
+void nextMainTick(Fixture& f) { f.advance(dueOf(f, f.game().controls.Timer1) - f.nowMs()); }
+void nextVitalsTick(Fixture& f) { f.advance(dueOf(f, f.game().controls.Timer5) - f.nowMs()); }
 
 void hitInGame(Fixture& f, tk::Image* object) {
-    const tk::Image* pet = f.game().Image1;
+    const tk::Image* pet = f.game().controls.Image1;
     f.click("B_play");
     object->setLeft(pet->left());
     object->setTop(pet->top() - object->height());

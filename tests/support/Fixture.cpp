@@ -11,7 +11,6 @@
 
 #include <stdexcept>
 
-#include "support/Mimzel1.h"
 #include "support/Widgets.h"
 
 namespace testing {
@@ -45,21 +44,15 @@ void Fixture::start() {
 }
 
 Game& Fixture::game() {
-    auto* form1 = dynamic_cast<game::Form1*>(program.get());
-    if (!form1)
-        throw std::logic_error("this edition has no game main window");
-    if (!game_ || &game_->form() != form1)
-        game_ = std::make_unique<Game>(*form1);
+    if (!game_ || static_cast<tk::Program*>(&game_->form()) != program.get()) {
+        game_ = Game::of(*program);
+        if (!game_)
+            throw std::logic_error("this edition has no game main window");
+    }
     return *game_;
 }
 
 tk::Window& Fixture::window() { return game().window(); }
-
-const tk::Window& Fixture::mainWindow() {
-    if (auto* form1 = dynamic_cast<game::Form1*>(program.get()))
-        return form1->window();
-    return editions::mimzel1Window(*program);
-}
 
 namespace {
 

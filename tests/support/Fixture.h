@@ -1,5 +1,5 @@
 // A game on the virtual clock with real widgets on the offscreen screen:
-// Fixture f{"Mimzel10"}; f.start(); f.advance(4400); QCOMPARE(f.game().State, "G");
+// Fixture f{"Mimzel10"}; f.start(); f.advance(4400); QCOMPARE(f.game().state.State, "G");
 #pragma once
 
 #include <QString>
@@ -11,7 +11,6 @@
 
 #include "game/Form1.h"
 #include "support/Game.h"
-#include "support/Mimzel1.h"
 #include "toolkit/Program.h"
 #include "toolkit/TestHost.h"
 
@@ -42,7 +41,7 @@ public:
     Game& game();
     tk::Window& window();
     // The main window of any edition, Mimzel1's too.
-    const tk::Window& mainWindow();
+    const tk::Window& mainWindow() { return program->mainWindow(); }
 
     // A real left click in the middle of a control of the main window (or of the food window).
     void click(const std::string& control);

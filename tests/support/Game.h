@@ -1,87 +1,67 @@
-// What the tests and benchmarks see of a game's main window: its state and its controls by the
-// names the handlers use, and the handlers a test calls directly. The window keeps them to itself.
+// What the tests and benchmarks see of a game's main window: its state, its table of controls and
+// the controls the table finds, and the handlers a test calls directly. The window keeps them
+// protected; the tests reach them through a class of their own derived from it, never made.
 #pragma once
 
-#include <array>
-#include <cstdint>
-#include <string>
+#include <memory>
+#include <vector>
 
 #include "game/Form1.h"
+
+namespace tk {
+class Program;
+}
 
 namespace testing {
 
 class Game {
+    // Form1 as a derived class sees it: its protected bases and handlers, by pointers to them.
+    struct Inside : game::Form1 {
+        Inside() = delete;
+        using Form1::ControlEntry;
+        using Form1::controlTable;
+        static game::GameState& state(game::Form1& form) { return form; }
+        static game::Controls& controls(game::Form1& form) { return form; }
+        static void run(game::Form1& form, Handler handler) { (form.*handler)(); }
+        static void livesClick(game::Form1& form, tk::Image& icon) { (form.*&Inside::Lives_Click)(icon); }
+        static constexpr Handler kTimer1_Timer = &Inside::Timer1_Timer;
+        static constexpr Handler kB_Go_Click = &Inside::B_Go_Click;
+        static constexpr Handler kB_play_Click = &Inside::B_play_Click;
+        static constexpr Handler kB_robot_Click = &Inside::B_robot_Click;
+    };
+
 public:
-    explicit Game(game::Form1& form)
-        : form_(form), state_(form), controls_(form), State(state_.State), FoodKind(state_.FoodKind),
-          BasePath(state_.BasePath), Satiety(state_.Satiety), Vigor(state_.Vigor), Speed(state_.Speed),
-          Step(state_.Step), WalkFrame(state_.WalkFrame), Frame(state_.Frame), MedFrame(state_.MedFrame),
-          FriendsFrame(state_.FriendsFrame), PleaFrame(state_.PleaFrame), RobotSpeed(state_.RobotSpeed),
-          RobotStep(state_.RobotStep), RobotFrame(state_.RobotFrame), Lives(state_.Lives), RobotPics(state_.RobotPics),
-          Timer1(controls_.Timer1), Timer2(controls_.Timer2), Timer3(controls_.Timer3), Timer4(controls_.Timer4),
-          Timer5(controls_.Timer5), Image1(controls_.Image1), Image2(controls_.Image2), Image3(controls_.Image3),
-          Image4(controls_.Image4), Image5(controls_.Image5), Image6(controls_.Image6), Im_sun(controls_.Im_sun),
-          Im_robot(controls_.Im_robot), Im_food(controls_.Im_food), I4(controls_.I4), I5(controls_.I5),
-          I6(controls_.I6), Slider1(controls_.Slider1), Slider2(controls_.Slider2), ImageList1(controls_.ImageList1) {}
+    explicit Game(game::Form1& form) : state(Inside::state(form)), controls(Inside::controls(form)), form_(form) {}
+    // The game of a program, or none for a program without the game's main window (Mimzel1).
+    static std::unique_ptr<Game> of(tk::Program& program) {
+        auto* form = dynamic_cast<game::Form1*>(&program);
+        return form ? std::make_unique<Game>(*form) : nullptr;
+    }
 
     game::Form1& form() const { return form_; }
     tk::Window& window() const { return form_.window(); }
     game::Form2* foodWindow() const { return form_.foodWindow(); }
     const game::Rules& rules() const { return form_.rules(); }
 
+    // Every control the handlers use or bind: its name, the member of `controls` that holds it,
+    // its event and what needs it.
+    using ControlEntry = Inside::ControlEntry;
+    static const std::vector<ControlEntry>& controlTable() { return Inside::controlTable(); }
+
     // Handlers run as their event would run them.
-    void Timer1_Timer() const { form_.Timer1_Timer(); }
-    void B_Go_Click() const { form_.B_Go_Click(); }
-    void B_play_Click() const { form_.B_play_Click(); }
-    void B_robot_Click() const { form_.B_robot_Click(); }
-    void Lives_Click(tk::Image& icon) const { form_.Lives_Click(icon); }
+    void Timer1_Timer() const { Inside::run(form_, Inside::kTimer1_Timer); }
+    void B_Go_Click() const { Inside::run(form_, Inside::kB_Go_Click); }
+    void B_play_Click() const { Inside::run(form_, Inside::kB_play_Click); }
+    void B_robot_Click() const { Inside::run(form_, Inside::kB_robot_Click); }
+    void Lives_Click(tk::Image& icon) const { Inside::livesClick(form_, icon); }
+
+    // The state, by the game's names (g.state.State, g.state.Vigor, ...).
+    game::GameState& state;
+    // The controls, found again at every Load (g.controls.Timer1, g.controls.Image1, ...).
+    game::Controls& controls;
 
 private:
     game::Form1& form_;
-    game::GameState& state_;
-    game::Controls& controls_;
-
-public:
-    // ---- The state ----
-    std::string& State;
-    std::string& FoodKind;
-    std::string& BasePath;
-    std::int32_t& Satiety;
-    std::int16_t& Vigor;
-    int& Speed;
-    int& Step;
-    int& WalkFrame;
-    int& Frame;
-    int& MedFrame;
-    int& FriendsFrame;
-    std::int16_t& PleaFrame;
-    int& RobotSpeed;
-    int& RobotStep;
-    int& RobotFrame;
-    int& Lives;
-    std::array<tk::Picture, 4>& RobotPics;
-
-    // ---- The controls, found again at every Load ----
-    tk::Timer*& Timer1;
-    tk::Timer*& Timer2;
-    tk::Timer*& Timer3;
-    tk::Timer*& Timer4;
-    tk::Timer*& Timer5;
-    tk::Image*& Image1;
-    tk::Image*& Image2;
-    tk::Image*& Image3;
-    tk::Image*& Image4;
-    tk::Image*& Image5;
-    tk::Image*& Image6;
-    tk::Image*& Im_sun;
-    tk::Image*& Im_robot;
-    tk::Image*& Im_food;
-    tk::Image*& I4;
-    tk::Image*& I5;
-    tk::Image*& I6;
-    tk::Slider*& Slider1;
-    tk::Slider*& Slider2;
-    tk::ImageList*& ImageList1;
 };
 
 } // namespace testing

@@ -1,15 +1,17 @@
-// What the tests look at in a program made by makeMimzel1, which has no game main window: its
-// window and its tick count. Mimzel1's own file defines them; only the tests declare them.
+// What the tests look at in Mimzel1, which has no game main window: its tick count, through a
+// class of the tests' own derived from it. Its window is any program's mainWindow().
 #pragma once
 
-namespace tk {
-class Program;
-class Window;
-} // namespace tk
+#include "editions/Mimzel1/Mimzel1.h"
 
-namespace editions {
+namespace testing {
 
-const tk::Window& mimzel1Window(const tk::Program& program);
-int mimzel1Ticks(const tk::Program& program);
+struct Mimzel1 : editions::Mimzel1 {
+    Mimzel1() = delete;
+    // The count of a program that is Mimzel1.
+    static int ticks(const tk::Program& program) {
+        return static_cast<const editions::Mimzel1&>(program).*&Mimzel1::ticks_;
+    }
+};
 
-} // namespace editions
+} // namespace testing

@@ -20,7 +20,7 @@ bool bringTo(Fixture& f, Scene scene) {
     if (scene == Scene::hatching) {
         f.start();
         f.advance(1200);
-        return f.game().State == "B";
+        return f.game().state.State == "B";
     }
     walking(f);
     auto& g = f.game();
@@ -29,7 +29,7 @@ bool bringTo(Fixture& f, Scene scene) {
     case Scene::walking: break;
     case Scene::sleeping:
         if (g.rules().vitals)
-            g.Vigor = 50;
+            g.state.Vigor = 50;
         f.click("B_Sleep");
         f.advance(1000);
         break;
@@ -43,12 +43,12 @@ bool bringTo(Fixture& f, Scene scene) {
         f.clickFood("Image1");
         for (int frame = 1; frame <= 5; ++frame)
             nextMainTick(f);
-        const float foodLeft = g.Im_food->left();
-        const float petLeft = g.Image1->left();
+        const float foodLeft = g.controls.Im_food->left();
+        const float petLeft = g.controls.Image1->left();
         f.click("Image1");
         f.advance(1000);
-        return g.State == "G" && g.Image1->left() != petLeft && g.Im_food->left() == foodLeft && g.Im_food->visible() &&
-               g.Frame == 5;
+        return g.state.State == "G" && g.controls.Image1->left() != petLeft && g.controls.Im_food->left() == foodLeft &&
+               g.controls.Im_food->visible() && g.state.Frame == 5;
     }
     case Scene::medicine:
         f.click("B_med");
@@ -59,15 +59,15 @@ bool bringTo(Fixture& f, Scene scene) {
         f.advance(400);
         break;
     case Scene::begging:
-        g.Satiety = 25;
+        g.state.Satiety = 25;
         f.advance(900);
         break;
     case Scene::playing:
         f.click("B_play");
         f.advance(100);
         break;
-    case Scene::knockedOut: hitInGame(f, g.I4); return !g.Timer1->enabled();
-    case Scene::mainTickStopped: g.Timer1->setEnabled(false); break;
+    case Scene::knockedOut: hitInGame(f, g.controls.I4); return !g.controls.Timer1->enabled();
+    case Scene::mainTickStopped: g.controls.Timer1->setEnabled(false); break;
     case Scene::foodWindowOpen: f.click("B_food"); break;
     case Scene::robotOnItsWay:
         f.click("B_robot");
@@ -75,10 +75,10 @@ bool bringTo(Fixture& f, Scene scene) {
         break;
     case Scene::friendsVisit:
         f.click("B_robot");
-        for (int tick = 0; tick < 100 && g.State != "F"; ++tick)
+        for (int tick = 0; tick < 100 && g.state.State != "F"; ++tick)
             f.advance(150);
         f.advance(500);
-        return g.State == "F" && !g.Im_robot->visible();
+        return g.state.State == "F" && !g.controls.Im_robot->visible();
     }
     return !f.host.ended();
 }

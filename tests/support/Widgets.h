@@ -1,5 +1,6 @@
 // The Qt widget behind a window or a control, for the tests and benchmarks that click, look or
-// close through Qt itself. The toolkit keeps it from the game; this is its one friend outside.
+// close through Qt itself. The toolkit keeps it protected from the game; the tests reach it
+// through a class of their own derived from the control's, never made.
 #pragma once
 
 #include "toolkit/Controls.h"
@@ -9,11 +10,12 @@ class QWidget;
 
 namespace testing {
 
-struct Widgets {
-    template <class Control> static QWidget* of(const Control& control) { return control.widget(); }
+template <class Control> struct WidgetOf : Control {
+    WidgetOf() = delete;
+    static QWidget* of(const Control& control) { return (control.*&WidgetOf<Control>::widget)(); }
 };
 
 // A window's, an image's, a button's or a slider's; null for a window that is not loaded.
-template <class Control> QWidget* widgetOf(const Control& control) { return Widgets::of(control); }
+template <class Control> QWidget* widgetOf(const Control& control) { return WidgetOf<Control>::of(control); }
 
 } // namespace testing

@@ -17,7 +17,6 @@
 #include "game/Form1.h"
 #include "game/Form2.h"
 #include "support/Fixture.h"
-#include "support/Mimzel1.h"
 
 namespace {
 
@@ -57,20 +56,15 @@ int main(int argc, char** argv) {
     }
     const std::string edition = argv[1];
     testing::Fixture f(edition);
-    if (edition == "Mimzel1") {
-        const tk::WindowLayout& main = editions::mimzel1Window(*f.program).layout();
-        printControls("main", main);
-        printMainPlace(main);
-        return 0;
-    }
-    const tk::WindowLayout& main = f.game().window().layout();
+    const tk::WindowLayout& main = f.mainWindow().layout();
     printControls("main", main);
-    // An edition with one food has no menu to open.
-    const bool foodWindow = f.game().window().findButton("B_food") && f.game().rules().onlyFood.empty();
+    // An edition with one food has no menu to open; Mimzel1 has no food at all.
+    const std::unique_ptr<testing::Game> game = testing::Game::of(*f.program);
+    const bool foodWindow = game && game->window().findButton("B_food") && game->rules().onlyFood.empty();
     if (foodWindow)
         printControls("food", game::foodWindowLayout());
     printMainPlace(main);
     if (foodWindow)
-        std::printf("place food %s\n", foodPlace(f.game().rules().foodWindow));
+        std::printf("place food %s\n", foodPlace(game->rules().foodWindow));
     return 0;
 }

@@ -1,14 +1,15 @@
 // Screen readers: every control of every edition has a name in Russian, a caption's words or,
 // for the pictures, shapes, lines and sliders, the name its layout gives it; the sliders are
 // named as their labels read and keep their layouts' tooltips. The windows are windows; a picture
-// that answers a click offers it as the "press" action; what stands outside its window is not
-// showing.
+// that answers a click is a button and offers the click as the "press" action, one that answers
+// none is a picture; what stands outside its window is not showing.
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QLabel>
 #include <QTest>
 
 #include <algorithm>
+#include <map>
 
 #include "EditionWindows.h"
 
@@ -26,6 +27,32 @@ QList<QWidget*> controlsOf(QWidget* window) {
         if (!c->objectName().isEmpty())
             controls << c;
     return controls;
+}
+
+// The drawn controls of a window: pictures, shapes and lines, the widgets of no class of Qt's own.
+QList<QWidget*> drawnOf(QWidget* window) {
+    QList<QWidget*> drawn;
+    for (QWidget* c : controlsOf(window))
+        if (c->metaObject() == &QWidget::staticMetaObject)
+            drawn << c;
+    return drawn;
+}
+
+// The pictures that answer a click, as "window.control", in each edition: the pet where a click
+// revives it, the lives icons, the foods.
+const std::map<QString, QStringList>& clickablePictures() {
+    static const QStringList full{"Form1.Image1", "Form1.Image4", "Form1.Image5", "Form1.Image6",
+                                  "Form2.Image1", "Form2.Image2", "Form2.Image3"};
+    static const std::map<QString, QStringList> pictures{
+        {"Mimzel10", full},
+        {"Mimzel9", full},
+        {"Mimzel8", full},
+        {"Mimzel7", {"Form1.Image1", "Form2.Image1", "Form2.Image2", "Form2.Image3"}},
+        {"Mimzel6", {"Form2.Image1", "Form2.Image2", "Form2.Image3"}},
+        {"Mimzel5", {"Form2.Image1", "Form2.Image2", "Form2.Image3"}},
+        {"Mimzel34", {"Form1.Image1"}},
+    };
+    return pictures;
 }
 
 bool isRussian(const QString& words) {
@@ -59,19 +86,19 @@ private slots:
             QTest::addRow("%s %s.%s", edition, window, control)
                 << edition << window << control << QString::fromUtf8(name) << role;
         };
-        row("Mimzel10", "Form1", "Image1", "Питомец", QAccessible::Graphic);
-        row("Mimzel6", "Form1", "Image1", "Питомец", QAccessible::Graphic);
+        row("Mimzel10", "Form1", "Image1", "Питомец", QAccessible::Button);
+        row("Mimzel6", "Form1", "Image1", "Питомец", QAccessible::Graphic); // a click does not revive it
         row("Mimzel5", "Form1", "Image1", "Питомец", QAccessible::Graphic);
-        row("Mimzel34", "Form1", "Image1", "Питомец", QAccessible::Graphic);
+        row("Mimzel34", "Form1", "Image1", "Питомец", QAccessible::Button);
         row("Mimzel2", "Mimzel1", "Image1", "Питомец", QAccessible::Graphic); // its window's own name
         row("Mimzel1", "Form1", "Image1", "Питомец", QAccessible::Graphic);
-        row("Mimzel10", "Form2", "Image1", "Кастрюля", QAccessible::Graphic);
-        row("Mimzel10", "Form2", "Image2", "Десерт", QAccessible::Graphic);
-        row("Mimzel10", "Form2", "Image3", "Бутылка", QAccessible::Graphic);
-        row("Mimzel10", "Form1", "Image4", "Первая жизнь", QAccessible::Graphic);
-        row("Mimzel10", "Form1", "Image5", "Вторая жизнь", QAccessible::Graphic);
-        row("Mimzel10", "Form1", "Image6", "Третья жизнь", QAccessible::Graphic);
-        row("Mimzel8", "Form1", "Image4", "Первая жизнь", QAccessible::Graphic);
+        row("Mimzel10", "Form2", "Image1", "Кастрюля", QAccessible::Button);
+        row("Mimzel10", "Form2", "Image2", "Десерт", QAccessible::Button);
+        row("Mimzel10", "Form2", "Image3", "Бутылка", QAccessible::Button);
+        row("Mimzel10", "Form1", "Image4", "Первая жизнь", QAccessible::Button);
+        row("Mimzel10", "Form1", "Image5", "Вторая жизнь", QAccessible::Button);
+        row("Mimzel10", "Form1", "Image6", "Третья жизнь", QAccessible::Button);
+        row("Mimzel8", "Form1", "Image4", "Первая жизнь", QAccessible::Button);
         row("Mimzel34", "Form1", "B_eat", "Кормить", QAccessible::Button);
         row("Mimzel34", "Form1", "B_Go", "Ходить", QAccessible::Button);
         row("Mimzel34", "Form1", "B_Sleep", "Спать", QAccessible::Button);
@@ -124,36 +151,24 @@ private slots:
             QCOMPARE(QAccessible::queryAccessibleInterface(w)->role(), QAccessible::Window);
     }
 
-    // A picture offers "press" exactly when it answers a click, and "press" is that click.
-    void picturesThatAnswerAClickOfferPress_data() {
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<QString>("control");
-        QTest::addColumn<bool>("offered");
-        const auto row = [](const char* window, const char* control, bool offered) {
-            QTest::addRow("%s.%s", window, control) << window << control << offered;
-        };
-        row("Form1", "Image1", true);
-        row("Form1", "Image4", true);
-        row("Form1", "Image5", true);
-        row("Form1", "Image6", true);
-        row("Form2", "Image1", true);
-        row("Form2", "Image2", true);
-        row("Form2", "Image3", true);
-        row("Form1", "Im_sun", false);
-        row("Form1", "Im_robot", false);
-        row("Form1", "I4", false);
-        row("Form1", "Shape1", false);
-    }
-    void picturesThatAnswerAClickOfferPress() {
-        QFETCH(QString, window);
-        QFETCH(QString, control);
-        QFETCH(bool, offered);
-        testing::Fixture f{"Mimzel10"};
-        QWidget* c = testing::controlOf(f, window, control);
-        QVERIFY(c);
-        QAccessibleActionInterface* actions = QAccessible::queryAccessibleInterface(c)->actionInterface();
+    // A picture is a button, and offers "press", exactly when it answers a click in its edition;
+    // "press" is that click (below). Shapes and lines answer none.
+    void picturesThatAnswerAClickAreButtons_data() { testing::everyEditionsControls(drawnOf); }
+    void picturesThatAnswerAClickAreButtons() {
+        const testing::RowControl row;
+        QVERIFY(row.widget);
+        const auto listed = clickablePictures().find(testing::RowControl::column("edition"));
+        const bool clickable =
+            listed != clickablePictures().end() && listed->second.contains(testing::RowControl::column("window") + "." +
+                                                                           testing::RowControl::column("control"));
+        QAccessibleInterface* said = QAccessible::queryAccessibleInterface(row.widget);
+        QVERIFY(said);
+        QCOMPARE(said->role() == QAccessible::Button, clickable);
+        if (!clickable)
+            QVERIFY(said->role() == QAccessible::Graphic || said->role() == QAccessible::Separator);
+        QAccessibleActionInterface* actions = said->actionInterface();
         QVERIFY(actions);
-        QCOMPARE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()), offered);
+        QCOMPARE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()), clickable);
     }
 
     void pressIsTheClick_data() {
@@ -180,10 +195,10 @@ private slots:
         testing::Fixture f{"Mimzel10"};
         QWidget* c = testing::controlOf(f, window, control); // opens the food window
         QVERIFY(c);
-        f.game().State = "D";
+        f.game().state.State = "D";
         QAccessible::queryAccessibleInterface(c)->actionInterface()->doAction(
             QAccessibleActionInterface::pressAction());
-        QCOMPARE(QString::fromStdString(f.game().State), state);
+        QCOMPARE(QString::fromStdString(f.game().state.State), state);
         if (window == "Form2")
             QVERIFY(!c->isVisible()); // a choice closes the menu
     }

@@ -16,7 +16,7 @@ namespace {
 std::vector<const tk::Window*> toolkitWindows(testing::Fixture& f) {
     testing::windowsOf(f);
     std::vector<const tk::Window*> windows{&f.mainWindow()};
-    if (auto* game = dynamic_cast<game::Form1*>(f.program.get()); game && game->foodWindow())
+    if (const auto game = testing::Game::of(*f.program); game && game->foodWindow())
         windows.push_back(&game->foodWindow()->window());
     return windows;
 }

@@ -23,8 +23,8 @@ namespace {
 constexpr long long kMs = tk::kNsPerMs;
 
 void busyFor(long long ns) {
-    const long long until = tk::QtClock::monotonicNs() + ns;
-    while (tk::QtClock::monotonicNs() < until) {
+    const long long until = tk::RealClock::monotonicNs() + ns;
+    while (tk::RealClock::monotonicNs() < until) {
     }
 }
 
@@ -81,13 +81,13 @@ private slots:
         tk::Timer timer(host, kIntervalMs);
         std::vector<long long> at;
         timer.onTimer = [&] {
-            at.push_back(tk::QtClock::monotonicNs());
+            at.push_back(tk::RealClock::monotonicNs());
             busyFor(workMs * kMs);
             timer.setIntervalMs(kIntervalMs);
             if (at.size() == kTicks)
                 timer.setEnabled(false);
         };
-        const long long start = tk::QtClock::monotonicNs();
+        const long long start = tk::RealClock::monotonicNs();
         timer.setEnabled(true);
         QVERIFY(runUntil([&] { return at.size() >= kTicks; }));
 
@@ -111,12 +111,12 @@ private slots:
         tk::Timer timer(host, 100);
         long long firstAt = -1;
         timer.onTimer = [&] {
-            firstAt = tk::QtClock::monotonicNs();
+            firstAt = tk::RealClock::monotonicNs();
             timer.setEnabled(false);
         };
         timer.setEnabled(true);
         busyFor(60 * kMs);
-        const long long setAt = tk::QtClock::monotonicNs();
+        const long long setAt = tk::RealClock::monotonicNs();
         timer.setIntervalMs(100);
         QVERIFY(runUntil([&] { return firstAt >= 0; }));
         QVERIFY(firstAt >= setAt + 100 * kMs);
@@ -162,10 +162,10 @@ private slots:
         std::vector<long long> at;
         long long stallEnd = -1;
         timer.onTimer = [&] {
-            at.push_back(tk::QtClock::monotonicNs());
+            at.push_back(tk::RealClock::monotonicNs());
             if (at.size() == 1) {
                 busyFor(180 * kMs);
-                stallEnd = tk::QtClock::monotonicNs();
+                stallEnd = tk::RealClock::monotonicNs();
                 timer.setIntervalMs(50);
             }
             if (at.size() == 2)

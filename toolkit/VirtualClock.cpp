@@ -1,5 +1,5 @@
 // The virtual clock: time moves only when a test moves it, and every tick comes exactly on time.
-#include "TestHost.h"
+#include "VirtualClock.h"
 
 #include "Timer.h"
 

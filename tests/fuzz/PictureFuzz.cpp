@@ -1,0 +1,74 @@
+// A libFuzzer target for the picture loader: any bytes, written to a file named as a picture,
+// are read by tk::loadPicture, the very function the game shows its pictures with, and must
+// either load as a picture of sane size or fail with a message naming the file.
+// MIMZEL_FUZZ_SUFFIX (".bmp" or ".ico") is the name's ending, so Qt takes each for that kind.
+#include <QByteArray>
+#include <QGuiApplication>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "toolkit/Host.h"
+#include "toolkit/Picture.h"
+
+namespace {
+
+std::string folder; // made for this run, and removed at its end
+std::string path;
+
+void removeFolder() {
+    ::unlink(path.c_str());
+    ::rmdir(folder.c_str());
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    // Pixmaps need a GUI application; the offscreen platform needs no display. Qt is given no
+    // argument of libFuzzer's.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "picture-fuzz";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication application(argc, argv);
+    // Nothing is kept, so every input is read and decoded: the cache is out of the way.
+    tk::limitPictureCache(0);
+    const char* tmp = std::getenv("TMPDIR");
+    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/mimzel-fuzz-XXXXXX";
+    if (!::mkdtemp(pattern.data())) {
+        std::perror("picture-fuzz: cannot make its folder");
+        std::exit(1);
+    }
+    folder = pattern;
+    path = folder + "/input" MIMZEL_FUZZ_SUFFIX;
+    std::atexit(removeFolder);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0 || ::write(fd, data, size) != static_cast<ssize_t>(size) || ::close(fd) != 0) {
+        std::perror("picture-fuzz: cannot write its input");
+        std::abort();
+    }
+    try {
+        const tk::Picture picture = tk::loadPicture(path);
+        // What loads is no larger than the largest picture the game shows.
+        const std::int64_t pixels = std::int64_t(picture.widthPx()) * picture.heightPx();
+        if (picture.widthPx() <= 0 || picture.heightPx() <= 0 || pixels * 4 > tk::kLargestPictureBytes) {
+            std::fprintf(stderr, "picture-fuzz: loaded a %d x %d picture\n", picture.widthPx(), picture.heightPx());
+            std::abort();
+        }
+    } catch (const tk::Failure& failure) {
+        if (std::string(failure.what()).find(path) == std::string::npos) {
+            std::fprintf(stderr, "picture-fuzz: a failure that does not name the file: %s\n", failure.what());
+            std::abort();
+        }
+    }
+    return 0;
+}

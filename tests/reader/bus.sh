@@ -1,0 +1,21 @@
+# The accessibility bus of a test session, for the scripts here. Sourced, not run, after
+# ../install/x.sh, under dbus-run-session.
+#
+#   start_a11y_bus LAUNCHER LOG   starts at-spi2-core's bus launcher on the session bus, which
+#                                 starts the accessibility bus and its registry at once; its pid in
+#                                 $bus_pid; returns once the bus answers, or fails saying why
+
+bus_pid=
+
+start_a11y_bus() {
+    local launcher=$1 log=$2 _
+    [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || fail "no session bus: run under dbus-run-session"
+    "$launcher" --launch-immediately >"$log" 2>&1 &
+    bus_pid=$!
+    for _ in $(seq $((WAIT_S * 10))); do
+        dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+            >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    fail "the accessibility bus did not start: $(cat "$log")"
+}

@@ -1,0 +1,47 @@
+// The command line of a program: what is Qt's and what is the game's, the help, and the answers
+// and refusals given before the game starts.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace tk {
+struct About;
+}
+
+namespace tk::detail {
+
+// The command line split between Qt and the game.
+struct CommandLine {
+    std::vector<std::string> own; // the game's arguments, in order
+    // What the game needs to know of Qt's options: the last value of each, as Qt keeps it.
+    std::optional<std::string> platform;
+    std::optional<std::string> display;
+    std::optional<std::string> pluginFolder;
+    bool platformTheme = false; // -platformtheme names the platform theme
+    std::string valueMissing;   // a Qt option that ends the line without the value it takes
+    std::string valueEmpty;     // the first Qt option given an empty value, as typed
+    // Each Qt option that names a file Qt reads, as typed, and the file's path.
+    std::vector<std::pair<std::string, std::string>> files;
+};
+
+CommandLine readCommandLine(int argc, char** argv);
+
+// The status to end with before the game starts (after --help, --version or a refusal), or
+// nothing if it should start. A Qt option with an empty value is refused, and so is a file a Qt
+// option names that is not a regular file the program can read: Qt would read a device or a FIFO
+// until it ends, which may be never.
+std::optional<int> answerCommandLine(const CommandLine& line, const About& about);
+
+// Text from the command line or the environment as a message shows it: as readablePath shows a
+// path (a byte that is not UTF-8 as \xE9, every control character escaped the same way, so
+// nothing the player typed starts a new line or speaks to the terminal), cut after about sixty
+// characters; `cut` says whether it was.
+std::string readableText(const std::string& bytes, bool* cut = nullptr);
+
+// An argument in quotes, with its length where it had to be cut.
+std::string quoted(const std::string& bytes);
+
+} // namespace tk::detail
