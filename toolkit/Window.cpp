@@ -440,6 +440,21 @@ QRect Window::areaFor(const QRect& frame) const {
     return monitor ? monitor->availableGeometry() : frame;
 }
 
+// Where the game wants the frame's top-left corner: the layout's place of the client area, less
+// the frame's margins, and the position the Load handler set; a coordinate neither sets is
+// `otherwise`'s.
+QPoint Window::wantedFrame(QPoint otherwise, const QMargins& margins) const {
+    QPoint at = otherwise;
+    if (layout_.clientAt)
+        at = QPoint(pixelSum(px(layout_.clientAt->x), -static_cast<long long>(margins.left())),
+                    pixelSum(px(layout_.clientAt->y), -static_cast<long long>(margins.top())));
+    if (built_->pendingLeft)
+        at.setX(px(*built_->pendingLeft));
+    if (built_->pendingTop)
+        at.setY(px(*built_->pendingTop));
+    return at;
+}
+
 // Asks a window manager for the window's place before the window is made and mapped, so that a
 // manager that takes the position a window is made at and ignores later moves puts it where the
 // game says: the client area's position, which Qt also writes into WM_NORMAL_HINTS with the
@@ -452,16 +467,7 @@ void Window::askPlace() {
         return;
     const QWidget* from = built_->placedFrom ? built_->placedFrom->widget() : nullptr;
     const QMargins margins = from && from->windowHandle() ? from->windowHandle()->frameMargins() : QMargins();
-    QPoint at = w->geometry().topLeft();
-    if (from)
-        at = outer(from).topLeft();
-    if (layout_.clientAt)
-        at = QPoint(pixelSum(px(layout_.clientAt->x), -static_cast<long long>(margins.left())),
-                    pixelSum(px(layout_.clientAt->y), -static_cast<long long>(margins.top())));
-    if (built_->pendingLeft)
-        at.setX(px(*built_->pendingLeft));
-    if (built_->pendingTop)
-        at.setY(px(*built_->pendingTop));
+    QPoint at = wantedFrame(from ? outer(from).topLeft() : w->geometry().topLeft(), margins);
     const QRect frame(at, w->size().grownBy(margins));
     at = within(at, frame, areaFor(frame));
     w->setGeometry(QRect(QPoint(pixelSum(at.x(), margins.left()), pixelSum(at.y(), margins.top())), w->size()));
@@ -474,16 +480,7 @@ void Window::askPlace() {
 void Window::place() {
     QWidget* w = built_->widget.get();
     const QRect frame = outer(w);
-    QPoint at = frame.topLeft();
-    if (layout_.clientAt) {
-        const QMargins margins = w->windowHandle() ? w->windowHandle()->frameMargins() : QMargins();
-        at = QPoint(pixelSum(px(layout_.clientAt->x), -static_cast<long long>(margins.left())),
-                    pixelSum(px(layout_.clientAt->y), -static_cast<long long>(margins.top())));
-    }
-    if (built_->pendingLeft)
-        at.setX(px(*built_->pendingLeft));
-    if (built_->pendingTop)
-        at.setY(px(*built_->pendingTop));
+    QPoint at = wantedFrame(frame.topLeft(), w->windowHandle() ? w->windowHandle()->frameMargins() : QMargins());
     at = within(at, frame, areaFor(QRect(at, frame.size())));
     // A window the game leaves where the window system put it is not moved at all.
     if (at != frame.topLeft())

@@ -11,6 +11,8 @@
 #include "Layout.h"
 #include "Timer.h"
 
+class QMargins;
+class QPoint;
 class QRect;
 class QWidget;
 
@@ -86,6 +88,7 @@ protected:
 private:
     void build();
     QRect areaFor(const QRect& frame) const;
+    QPoint wantedFrame(QPoint otherwise, const QMargins& margins) const;
     void askPlace();
     void place();
     void keepOnScreen();
