@@ -352,6 +352,10 @@ void Window::orderTabs() {
         built_->focusable[key(image->objectName().toStdString())] = image;
         order.push_back(image);
     }
+    // The window itself leads the chain, so that Tab with no control in focus (after the game has
+    // given the focus up) goes to the first control, and Shift+Tab to the last.
+    if (!order.empty())
+        QWidget::setTabOrder(built_->widget.get(), order.front());
     for (size_t i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }

@@ -189,7 +189,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(window));
         window->setAttribute(Qt::WA_KeyboardFocusChange, false);
         f.press(Qt::Key_Tab);
-        QVERIFY(!f.window().focusedControl().empty());
+        QCOMPARE(qs(f.window().focusedControl()), QString("B_death")); // the first in the tab order
         QVERIFY(window->testAttribute(Qt::WA_KeyboardFocusChange));
         f.press(Qt::Key_Left);
         QCOMPARE(g.state.Step, 100); // the arrows now go round the buttons
