@@ -324,6 +324,13 @@ void WindowWidget::closeEvent(QCloseEvent* event) {
     window_.closedByFrame();
 }
 
+bool WindowWidget::focusNextPrevChild(bool next) {
+    const QWidget* focus = focusWidget();
+    if (focus && focus->isEnabled())
+        return QWidget::focusNextPrevChild(next);
+    return window_.focusEndOfTabOrder(next);
+}
+
 void WindowWidget::keyPressEvent(QKeyEvent* event) {
     window_.keyDown(keyCode(event->key()));
     event->accept();

@@ -127,6 +127,9 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // With no control in focus, Tab goes to the first control of the tab order, Shift+Tab to the
+    // last, wherever Qt's focus chain would lead from the window.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     Window& window_;

@@ -48,6 +48,7 @@ struct Built {
     std::map<std::string, QWidget*> focusable; // by name, for focusedControl()
     std::vector<ImageWidget*> imagesMade;      // in the order they were made
     std::vector<QWidget*> tabOrder;            // the layout's keyboard order
+    std::vector<QWidget*> keyboardOrder;       // that, and the pictures that answer a click
     // A position asked for before the window system has placed the window.
     std::optional<Twips> pendingLeft, pendingTop;
     // The window this one's place is measured from: it stands on that window's monitor.
@@ -352,12 +353,27 @@ void Window::orderTabs() {
         built_->focusable[key(image->objectName().toStdString())] = image;
         order.push_back(image);
     }
-    // The window itself leads the chain, so that Tab with no control in focus (after the game has
-    // given the focus up) goes to the first control, and Shift+Tab to the last.
-    if (!order.empty())
-        QWidget::setTabOrder(built_->widget.get(), order.front());
     for (size_t i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
+    built_->keyboardOrder = order;
+}
+
+bool Window::focusEndOfTabOrder(bool first) {
+    const std::vector<QWidget*>& order = built_->keyboardOrder;
+    const auto takes = [](QWidget* w) { return w->isEnabled() && w->isVisible(); };
+    QWidget* to = nullptr;
+    if (first) {
+        if (auto it = std::find_if(order.begin(), order.end(), takes); it != order.end())
+            to = *it;
+    } else if (auto it = std::find_if(order.rbegin(), order.rend(), takes); it != order.rend()) {
+        to = *it;
+    }
+    if (!to)
+        return false;
+    // The keyboard moved the focus: the focus frame shows.
+    built_->widget->setAttribute(Qt::WA_KeyboardFocusChange);
+    to->setFocus(first ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 void Window::onClick(const std::string& control, std::function<void()> handler) {

@@ -78,6 +78,9 @@ public:
     // Called by the window's widget.
     void closedByFrame();
     void keyDown(int keyCode);
+    // Gives the focus to the first (or last) control of the keyboard order that can take it, as
+    // Tab (or Shift+Tab) does where no control has it; false if none can.
+    bool focusEndOfTabOrder(bool first);
 
 protected:
     // The Qt widget behind it, null while the window is not loaded, for what looks through Qt

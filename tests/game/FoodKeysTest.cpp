@@ -183,10 +183,7 @@ private slots:
         f.advance(200);
         QCOMPARE(g.controls.Image1->left(), left + 100);
 
-        // The frame shows only in the window that has the keyboard.
         QWidget* window = testing::widgetOf(f.window());
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window));
         window->setAttribute(Qt::WA_KeyboardFocusChange, false);
         f.press(Qt::Key_Tab);
         QCOMPARE(qs(f.window().focusedControl()), QString("B_death")); // the first in the tab order

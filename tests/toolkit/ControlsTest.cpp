@@ -154,13 +154,15 @@ private slots:
         QTest::keyClick(window, Qt::Key_Right);
         QCOMPARE(keys, std::vector<int>{tk::kKeyRight});
 
-        // The frame shows only in the window that has the keyboard.
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window));
         window->setAttribute(Qt::WA_KeyboardFocusChange, false);
         QTest::keyClick(window, Qt::Key_Tab);
-        QVERIFY(!rig.window.focusedControl().empty());
+        QCOMPARE(rig.window.focusedControl(), std::string("Ok")); // the first of the tab order
         QVERIFY(window->testAttribute(Qt::WA_KeyboardFocusChange));
+        // From nobody, Shift+Tab goes to the last: the pictures that answer a click follow the buttons.
+        ok.setEnabled(false);
+        ok.setEnabled(true);
+        QTest::keyClick(window, Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(rig.window.focusedControl(), std::string("Fir"));
 
         // A click gives the focus to the button clicked, which keeps it until it is disabled.
         ok.setEnabled(false);
