@@ -36,6 +36,8 @@ Form2::Form2(tk::Host& host, GameState& shared, const tk::Window& form1, const R
 void Form2::show() { window_.show(); }
 
 void Form2::Form_Load() {
+    // Beside or below the main window is on the main window's monitor.
+    window_.setPlacedFrom(form1_);
     switch (rules_.foodWindow) {
     case FoodWindowPlace::Beside: window_.setLeft(form1_.left() + form1_.width()); break;
     case FoodWindowPlace::Below: window_.setTop(form1_.top() + form1_.height()); break;

@@ -58,9 +58,9 @@ private:
 };
 
 // A push button. A disabled button ignores clicks and cannot hold the keyboard focus: disabled, it
-// gives the focus to nobody, and enabled again it takes it back unless another control took it
-// meanwhile. An arrow key on a focused button moves the focus along the tab order and goes no
-// further.
+// gives the focus to nobody, and enabled again it does not take it back, so the arrows reach the
+// window until Tab or a click gives a control the focus. An arrow key on a focused button moves the
+// focus along the tab order and goes no further.
 class Button {
 public:
     bool enabled() const;

@@ -147,16 +147,10 @@ void ButtonWidget::moveAmongButtons(bool forward) {
 }
 
 void ButtonWidget::enable(bool enabled) {
-    if (!enabled && window()->focusWidget() == this) {
-        focusToRegain_ = true;
+    // Qt would hand the focus on to the next control, which the arrows would then walk.
+    if (!enabled && window()->focusWidget() == this)
         clearFocus();
-    }
     setEnabled(enabled);
-    if (enabled && focusToRegain_) {
-        focusToRegain_ = false;
-        if (!window()->focusWidget())
-            setFocus(Qt::OtherFocusReason);
-    }
 }
 
 void ButtonWidget::setPicture(const QPixmap& picture) {
@@ -328,6 +322,13 @@ void LineWidget::paintEvent(QPaintEvent*) {
 void WindowWidget::closeEvent(QCloseEvent* event) {
     event->accept();
     window_.closedByFrame();
+}
+
+bool WindowWidget::focusNextPrevChild(bool next) {
+    const QWidget* focus = focusWidget();
+    if (focus && focus->isEnabled())
+        return QWidget::focusNextPrevChild(next);
+    return window_.focusEndOfTabOrder(next);
 }
 
 void WindowWidget::keyPressEvent(QKeyEvent* event) {

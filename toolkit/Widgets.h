@@ -52,7 +52,7 @@ public:
     // A picture in place of a caption, drawn crisp as every picture of the game is.
     void setPicture(const QPixmap& picture);
     // A button that holds the focus when it is disabled gives it up to nobody, so the keys go to
-    // the window, and takes it back when enabled again if no other control took it meanwhile.
+    // the window; enabled again, it leaves the focus with nobody until Tab or a click moves it.
     void enable(bool enabled);
 
 protected:
@@ -63,7 +63,6 @@ private:
     void moveAmongButtons(bool forward);
 
     QPixmap picture_;
-    bool focusToRegain_ = false;
 };
 
 // A new value redraws the stretch between the handle's old and new places, not the whole slider:
@@ -128,6 +127,9 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // With no control in focus, Tab goes to the first control of the tab order, Shift+Tab to the
+    // last, wherever Qt's focus chain would lead from the window.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     Window& window_;

@@ -49,8 +49,11 @@ struct Built {
     std::map<std::string, QWidget*> focusable; // by name, for focusedControl()
     std::vector<ImageWidget*> imagesMade;      // in the order they were made
     std::vector<QWidget*> tabOrder;            // the layout's keyboard order
+    std::vector<QWidget*> keyboardOrder;       // that, and the pictures that answer a click
     // A position asked for before the window system has placed the window.
     std::optional<Twips> pendingLeft, pendingTop;
+    // The window this one's place is measured from: it stands on that window's monitor.
+    const Window* placedFrom = nullptr;
     bool everShown = false;
     bool placed = false; // the window system has placed it on the screen, frame and all
     // Declared last, so it goes before the widget it watches.
@@ -106,6 +109,27 @@ long long heightOf(const QRect& r) { return static_cast<long long>(r.bottom()) -
 QPoint within(QPoint at, const QRect& frame, const QRect& area) {
     return QPoint(std::max(area.left(), std::min(at.x(), pixelSum(area.right(), 1, -widthOf(frame)))),
                   std::max(area.top(), std::min(at.y(), pixelSum(area.bottom(), 1, -heightOf(frame)))));
+}
+
+// The monitor that holds a point of the whole screen, or else the one nearest to it.
+const QScreen* monitorAt(QPoint point) {
+    const QScreen* nearest = nullptr;
+    double best = 0;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect area = screen->geometry();
+        if (area.contains(point))
+            return screen;
+        const long long dx = std::max<long long>(
+            {static_cast<long long>(area.left()) - point.x(), 0, static_cast<long long>(point.x()) - area.right()});
+        const long long dy = std::max<long long>(
+            {static_cast<long long>(area.top()) - point.y(), 0, static_cast<long long>(point.y()) - area.bottom()});
+        const double distance = static_cast<double>(dx) * dx + static_cast<double>(dy) * dy;
+        if (!nearest || distance < best) {
+            nearest = screen;
+            best = distance;
+        }
+    }
+    return nearest;
 }
 
 // Moves a window so that its frame's top-left corner lands on a point of the screen.
@@ -266,6 +290,10 @@ void Window::build() {
     w->setPalette(palette);
     w->setAutoFillBackground(true);
     w->setFixedSize(px(layout_.clientWidth), px(layout_.clientHeight));
+    // A window of fixed size offers no maximise button: the window manager reads it in the hints
+    // (_MOTIF_WM_HINTS) that Qt makes of these flags, beside the equal least and largest sizes.
+    w->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                      Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     if (layout_.clientAt)
         w->setGeometry(px(layout_.clientAt->x), px(layout_.clientAt->y), px(layout_.clientWidth),
                        px(layout_.clientHeight));
@@ -328,6 +356,25 @@ void Window::orderTabs() {
     }
     for (size_t i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
+    built_->keyboardOrder = order;
+}
+
+bool Window::focusEndOfTabOrder(bool first) {
+    const std::vector<QWidget*>& order = built_->keyboardOrder;
+    const auto takes = [](QWidget* w) { return w->isEnabled() && w->isVisible(); };
+    QWidget* to = nullptr;
+    if (first) {
+        if (auto it = std::find_if(order.begin(), order.end(), takes); it != order.end())
+            to = *it;
+    } else if (auto it = std::find_if(order.rbegin(), order.rend(), takes); it != order.rend()) {
+        to = *it;
+    }
+    if (!to)
+        return false;
+    // The keyboard moved the focus: the focus frame shows.
+    built_->widget->setAttribute(Qt::WA_KeyboardFocusChange);
+    to->setFocus(first ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 void Window::onClick(const std::string& control, std::function<void()> handler) {
@@ -375,12 +422,21 @@ void Window::show() {
     // A window manager frames and places a new window on its own time; the window's place is
     // settled once it has. Elsewhere the window stands where it is shown.
     if (first && detail::framedLater()) {
+        // Before the native window exists: a manager that places a window once takes the
+        // position it was made at, and no later move or hint.
+        askPlace();
         w->winId(); // the window must exist to ask for its frame before it is mapped
         // A game that has ended behind its message leaves its windows where they are.
-        built_->placing = std::make_unique<detail::AfterFraming>(w->windowHandle(), [this] {
-            if (!host_.ended())
-                place();
-        });
+        built_->placing = std::make_unique<detail::AfterFraming>(
+            w->windowHandle(),
+            [this] {
+                if (!host_.ended())
+                    place();
+            },
+            [this] {
+                if (!host_.ended())
+                    keepOnScreen();
+            });
     }
     w->show();
     if (first) {
@@ -391,31 +447,80 @@ void Window::show() {
     }
 }
 
-// Applies a position set before the first showing, and the layout's own, now that the window
-// system has placed the window, frame included: the coordinate that was not set stays where the
-// window system put it, the layout's place is the client area's, and the whole frame is kept on
-// the screen's available area, moved in by the least distance where it would stand off it.
-void Window::place() {
-    QWidget* w = built_->widget.get();
-    const QRect frame = outer(w);
-    QPoint at = frame.topLeft();
-    if (layout_.clientAt) {
-        const QMargins margins = w->windowHandle() ? w->windowHandle()->frameMargins() : QMargins();
+void Window::setPlacedFrom(const Window& other) {
+    if (built_)
+        built_->placedFrom = &other;
+}
+
+// The available area that keeps a frame on the screen: that of the monitor of the window it is
+// placed from, or else of the monitor that holds the frame's top-left corner (the nearest where
+// none does), so that a frame one monitor can hold never straddles two.
+QRect Window::areaFor(const QRect& frame) const {
+    const QWidget* from = built_->placedFrom ? built_->placedFrom->widget() : nullptr;
+    const QScreen* monitor = monitorAt(from ? outer(from).center() : frame.topLeft());
+    return monitor ? monitor->availableGeometry() : frame;
+}
+
+// Where the game wants the frame's top-left corner: the layout's place of the client area, less
+// the frame's margins, and the position the Load handler set; a coordinate neither sets is
+// `otherwise`'s.
+QPoint Window::wantedFrame(QPoint otherwise, const QMargins& margins) const {
+    QPoint at = otherwise;
+    if (layout_.clientAt)
         at = QPoint(pixelSum(px(layout_.clientAt->x), -static_cast<long long>(margins.left())),
                     pixelSum(px(layout_.clientAt->y), -static_cast<long long>(margins.top())));
-    }
     if (built_->pendingLeft)
         at.setX(px(*built_->pendingLeft));
     if (built_->pendingTop)
         at.setY(px(*built_->pendingTop));
-    if (const QScreen* screen = w->screen())
-        at = within(at, frame, screen->availableGeometry());
+    return at;
+}
+
+// Asks a window manager for the window's place before the window is made and mapped, so that a
+// manager that takes the position a window is made at and ignores later moves puts it where the
+// game says: the client area's position, which Qt also writes into WM_NORMAL_HINTS with the
+// user-position flag. Nothing of this window's frame is known yet, so the frame is taken to be as
+// large as that of the window it is placed from; a coordinate the game did not set is that
+// window's. A window the game leaves to the window system asks for nothing.
+void Window::askPlace() {
+    QWidget* w = built_->widget.get();
+    if (!layout_.clientAt && !built_->pendingLeft && !built_->pendingTop)
+        return;
+    const QWidget* from = built_->placedFrom ? built_->placedFrom->widget() : nullptr;
+    const QMargins margins = from && from->windowHandle() ? from->windowHandle()->frameMargins() : QMargins();
+    QPoint at = wantedFrame(from ? outer(from).topLeft() : w->geometry().topLeft(), margins);
+    const QRect frame(at, w->size().grownBy(margins));
+    at = within(at, frame, areaFor(frame));
+    w->setGeometry(QRect(QPoint(pixelSum(at.x(), margins.left()), pixelSum(at.y(), margins.top())), w->size()));
+}
+
+// Applies a position set before the first showing, and the layout's own, now that the window
+// system has placed the window, frame included: the coordinate that was not set stays where the
+// window system put it, the layout's place is the client area's, and the whole frame is kept on
+// its monitor's available area, moved in by the least distance where it would stand off it.
+void Window::place() {
+    QWidget* w = built_->widget.get();
+    const QRect frame = outer(w);
+    QPoint at = wantedFrame(frame.topLeft(), w->windowHandle() ? w->windowHandle()->frameMargins() : QMargins());
+    at = within(at, frame, areaFor(QRect(at, frame.size())));
     // A window the game leaves where the window system put it is not moved at all.
     if (at != frame.topLeft())
         moveFrame(w, at);
     built_->pendingLeft.reset();
     built_->pendingTop.reset();
     built_->placed = true;
+}
+
+// A shown window framed anew, by a window manager that took over, is kept on the screen by the
+// same rule as at its first placing, and not moved otherwise.
+void Window::keepOnScreen() {
+    QWidget* w = built_->widget.get();
+    if (!w->isVisible())
+        return;
+    const QRect frame = outer(w);
+    const QPoint at = within(frame.topLeft(), frame, areaFor(frame));
+    if (at != frame.topLeft())
+        moveFrame(w, at);
 }
 
 void Window::hide() {

@@ -11,6 +11,9 @@
 #include "Layout.h"
 #include "Timer.h"
 
+class QMargins;
+class QPoint;
+class QRect;
 class QWidget;
 
 namespace tk {
@@ -64,6 +67,10 @@ public:
     Twips height() const;
     void setLeft(Twips left);
     void setTop(Twips top);
+    // This window's place is measured from another's, as the food window's from the main window:
+    // it stands on that window's monitor, and before the window system has placed it, the
+    // coordinate not set is that window's. Set in the Load handler, with the place.
+    void setPlacedFrom(const Window& other);
 
     // The control that holds the keyboard focus, or empty.
     std::string focusedControl() const;
@@ -71,6 +78,9 @@ public:
     // Called by the window's widget.
     void closedByFrame();
     void keyDown(int keyCode);
+    // Gives the focus to the first (or last) control of the keyboard order that can take it, as
+    // Tab (or Shift+Tab) does where no control has it; false if none can.
+    bool focusEndOfTabOrder(bool first);
 
 protected:
     // The Qt widget behind it, null while the window is not loaded, for what looks through Qt
@@ -80,7 +90,11 @@ protected:
 
 private:
     void build();
+    QRect areaFor(const QRect& frame) const;
+    QPoint wantedFrame(QPoint otherwise, const QMargins& margins) const;
+    void askPlace();
     void place();
+    void keepOnScreen();
     void unload();
     void bindClicks();
     void bindClick(const std::string& name, const std::function<void()>& handler);

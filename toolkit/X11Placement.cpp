@@ -1,5 +1,5 @@
-// Waiting for an X11 window manager to frame and place a new window, through the xcb connection
-// Qt already holds.
+// Watching an X11 window manager frame and place a window, through the xcb connection Qt already
+// holds.
 #include "X11Placement.h"
 
 #include <QGuiApplication>
@@ -59,8 +59,8 @@ bool framedLater() {
     return managed;
 }
 
-AfterFraming::AfterFraming(QWindow* window, std::function<void()> handler)
-    : window_(window), handler_(std::move(handler)) {
+AfterFraming::AfterFraming(QWindow* window, std::function<void()> placed, std::function<void()> reframed)
+    : window_(window), placed_(std::move(placed)), reframed_(std::move(reframed)) {
     xcb_connection_t* c = connection();
     id_ = static_cast<std::uint32_t>(window->winId());
     extentsAtom_ = atom(c, "_NET_FRAME_EXTENTS");
@@ -89,11 +89,11 @@ AfterFraming::~AfterFraming() {
 }
 
 bool AfterFraming::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
-    // finish() takes the filter away before the handler runs, so it only ever sees a wait going on.
     if (eventType != "xcb_generic_event_t")
         return false;
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
     bool moved = false;
+    bool newFrame = false;
     switch (event->response_type & 0x7f) {
     case XCB_MAP_NOTIFY:
         if (reinterpret_cast<const xcb_map_notify_event_t*>(event)->window == id_)
@@ -101,7 +101,7 @@ bool AfterFraming::nativeEventFilter(const QByteArray& eventType, void* message,
         break;
     case XCB_REPARENT_NOTIFY:
         if (reinterpret_cast<const xcb_reparent_notify_event_t*>(event)->window == id_)
-            framed_ = moved = true;
+            framed_ = moved = newFrame = true;
         break;
     case XCB_CONFIGURE_NOTIFY:
         moved = reinterpret_cast<const xcb_configure_notify_event_t*>(event)->window == id_;
@@ -109,10 +109,17 @@ bool AfterFraming::nativeEventFilter(const QByteArray& eventType, void* message,
     case XCB_PROPERTY_NOTIFY: {
         const auto* property = reinterpret_cast<const xcb_property_notify_event_t*>(event);
         if (property->window == id_ && property->atom == extentsAtom_)
-            framed_ = moved = true;
+            framed_ = moved = newFrame = true;
         break;
     }
     default: break;
+    }
+    if (done_) {
+        // The game's own moves are no new frame; a new manager's reparenting and frame are.
+        reframing_ = reframing_ || newFrame;
+        if (moved && reframing_)
+            quiet_.start();
+        return false;
     }
     // Qt handles the event after this filter, so the window's own frame is read once quiet.
     if (moved && mapped_)
@@ -121,6 +128,12 @@ bool AfterFraming::nativeEventFilter(const QByteArray& eventType, void* message,
 }
 
 void AfterFraming::settled() {
+    if (done_) {
+        reframing_ = false;
+        if (window_ && reframed_)
+            reframed_();
+        return;
+    }
     if (!framed_) {
         // The frame's size may have been set before mapping, in answer to the request.
         xcb_connection_t* c = connection();
@@ -133,12 +146,12 @@ void AfterFraming::settled() {
 void AfterFraming::finish() {
     quiet_.stop();
     deadline_.stop();
-    qGuiApp->removeNativeEventFilter(this);
-    if (!handler_ || !window_)
+    done_ = true;
+    if (!placed_ || !window_)
         return;
-    const std::function<void()> handler = std::move(handler_);
-    handler_ = nullptr;
-    handler();
+    const std::function<void()> placed = std::move(placed_);
+    placed_ = nullptr;
+    placed();
 }
 
 } // namespace tk::detail

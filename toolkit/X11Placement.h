@@ -1,5 +1,5 @@
-// When a new window may be moved: the toolkit's X11 for its windows, which waits for a window
-// manager to frame and place a window before the game's position is applied to it.
+// When a new window may be moved, and when a window manager has framed a shown window anew: the
+// toolkit's X11 for placing its windows, which watches the window manager frame them.
 #pragma once
 
 #include <QAbstractNativeEventFilter>
@@ -18,13 +18,16 @@ namespace tk::detail {
 // standing at once where it is put.
 bool framedLater();
 
-// Runs a handler once, when the window manager has framed and placed a window: after the window
-// is mapped, its frame is known (the manager set _NET_FRAME_EXTENTS or reparented it) and the
-// manager has stopped moving it; or after a bounded wait, for a manager that says nothing. Made
-// before the window is first shown, so that the frame's size is asked for before mapping.
+// Watches an X11 window manager frame a window. Runs `placed` once, when the manager has framed
+// and placed the new window: after the window is mapped, its frame is known (the manager set
+// _NET_FRAME_EXTENTS or reparented it) and the manager has stopped moving it; or after a bounded
+// wait, for a manager that says nothing. Then runs `reframed` each time the shown window gets a
+// new frame (a new manager took over, or the manager framed it again when it was shown again),
+// once the manager has stopped moving it. Made before the window is first shown, so that the
+// frame's size is asked for before mapping.
 class AfterFraming : public QObject, public QAbstractNativeEventFilter {
 public:
-    AfterFraming(QWindow* window, std::function<void()> handler);
+    AfterFraming(QWindow* window, std::function<void()> placed, std::function<void()> reframed);
     ~AfterFraming() override;
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
@@ -34,13 +37,16 @@ private:
     void finish();
 
     QPointer<QWindow> window_;
-    std::function<void()> handler_;
+    std::function<void()> placed_;
+    std::function<void()> reframed_;
     std::uint32_t id_ = 0;
     std::uint32_t extentsAtom_ = 0;
     bool mapped_ = false;
     bool framed_ = false;
-    QTimer quiet_;    // restarted by every move, new frame or reparenting after the mapping
-    QTimer deadline_; // for a manager that frames without saying so, or not at all
+    bool done_ = false;      // placed_ has run; from now on a new frame runs reframed_
+    bool reframing_ = false; // a new frame came since, and the manager is still moving the window
+    QTimer quiet_;           // restarted by every move, new frame or reparenting after the mapping
+    QTimer deadline_;        // for a manager that frames without saying so, or not at all
 };
 
 } // namespace tk::detail

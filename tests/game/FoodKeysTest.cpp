@@ -131,30 +131,65 @@ private slots:
     }
 
     // While the game has disabled the buttons no control holds the focus, so the arrows steer the
-    // pet; when the game ends the button that had the focus takes it back.
-    void focusComesBackAfterTheGame_data() {
+    // pet; when they are enabled again, at the game's end or by a knock-out, the focus stays with
+    // nobody, and after a revival by the pet the arrows still steer it. The first Tab gives a
+    // control the focus and shows the focus frame.
+    void arrowsSteerAfterTheGame_data() {
         QTest::addColumn<bool>("byKeys");
-        QTest::newRow("started with a click") << false;
-        QTest::newRow("started with Space") << true;
+        QTest::addColumn<bool>("knockOut");
+        QTest::newRow("started with a click, to its end") << false << false;
+        QTest::newRow("started with Space, to its end") << true << false;
+        QTest::newRow("started with a click, a knock-out and a revival") << false << true;
+        QTest::newRow("started with Space, a knock-out and a revival") << true << true;
     }
-    void focusComesBackAfterTheGame() {
+    void arrowsSteerAfterTheGame() {
         QFETCH(bool, byKeys);
+        QFETCH(bool, knockOut);
         Fixture f{"Mimzel10"};
         f.start();
         f.advance(4500);
+        auto& g = f.game();
         if (byKeys) {
             f.window().button("B_play").setFocus();
             f.press(Qt::Key_Space);
         } else {
             f.click("B_play");
         }
-        QCOMPARE(qs(f.game().state.State), QString("P"));
+        QCOMPARE(qs(g.state.State), QString("P"));
         QCOMPARE(qs(f.window().focusedControl()), QString());
         f.press(Qt::Key_Right);
-        QCOMPARE(f.game().state.Step, 100);
-        f.advance(20000);
-        QVERIFY(f.window().button("B_play").enabled());
-        QCOMPARE(qs(f.window().focusedControl()), QString("B_play"));
+        QCOMPARE(g.state.Step, 100);
+        if (knockOut) {
+            // The clock falls on the pet: it is knocked out, and the buttons come back.
+            g.controls.I4->setLeft(g.controls.Image1->left());
+            g.controls.I4->setTop(g.controls.Image1->top() - 20);
+            f.advance(50);
+            QVERIFY(!g.controls.Timer1->enabled());
+            QVERIFY(f.window().button("B_play").enabled());
+            QCOMPARE(qs(f.window().focusedControl()), QString());
+            f.click("Image1");
+            QCOMPARE(qs(g.state.State), QString("G"));
+            QVERIFY(g.controls.Timer4->enabled()); // the game still runs
+        } else {
+            f.advance(20000);
+            QVERIFY(f.window().button("B_play").enabled());
+        }
+        QCOMPARE(qs(f.window().focusedControl()), QString());
+        f.press(Qt::Key_Left);
+        QCOMPARE(g.state.Step, -100);
+        f.press(Qt::Key_Right);
+        QCOMPARE(g.state.Step, 100);
+        const float left = g.controls.Image1->left();
+        f.advance(200);
+        QCOMPARE(g.controls.Image1->left(), left + 100);
+
+        QWidget* window = testing::widgetOf(f.window());
+        window->setAttribute(Qt::WA_KeyboardFocusChange, false);
+        f.press(Qt::Key_Tab);
+        QCOMPARE(qs(f.window().focusedControl()), QString("B_death")); // the first in the tab order
+        QVERIFY(window->testAttribute(Qt::WA_KeyboardFocusChange));
+        f.press(Qt::Key_Left);
+        QCOMPARE(g.state.Step, 100); // the arrows now go round the buttons
     }
 
     // Space or Return on a focused picture of the main window is its click: a dead pet comes

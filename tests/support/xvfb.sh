@@ -7,6 +7,12 @@
 #                              -noreset: an X server resets itself when its last client goes, and
 #                              a client connecting during the reset (a window manager started
 #                              right after an xwininfo, say) is turned away
+#   start_xorg_monitors WORK CONFIG   Xorg with the dummy video driver (CONFIG, an xorg.conf
+#                              for it) on the first free display, its log in WORK/xorg.log, as
+#                              start_xvfb; its screen 2560x1024, two RandR monitors side by side
+#                              (left and right, 1280x1024 each, on the dummy driver's first two
+#                              outputs). Needs root, as Xorg takes a
+#                              config file by path only from root; false where it cannot run
 #   start_mutter RUNTIME LOG [OPTION...]   GNOME's compositor, headless on a 1280x1024 monitor,
 #                              in a session bus and a process group of its own (its pid in
 #                              $mutter_pid, for stop_group), with RUNTIME as its runtime folder;
@@ -44,6 +50,32 @@ start_xvfb() {
     [ -s "$work/display" ] || fail "Xvfb gave no display number"
     export DISPLAY=":$(head -n1 "$work/display")"
     unset XAUTHORITY
+}
+
+start_xorg_monitors() {
+    local work=$1 config=$2 first second _
+    [ "$(id -u)" -eq 0 ] && command -v Xorg >/dev/null || return 1
+    Xorg -config "$config" -logfile "$work/xorg.log" -noreset -nolisten tcp -displayfd 3 \
+        3>"$work/display" >"$work/xorg.out" 2>&1 &
+    server_pid=$!
+    for _ in $(seq $((${WAIT_S:-20} * 10))); do
+        [ -s "$work/display" ] && break
+        kill -0 "$server_pid" 2>/dev/null || return 1
+        sleep 0.1
+    done
+    [ -s "$work/display" ] || return 1
+    export DISPLAY=":$(head -n1 "$work/display")"
+    unset XAUTHORITY
+    # Each monitor holds one of the dummy driver's outputs, without which the pointer could not
+    # go onto it.
+    read -r first second _ < <(xrandr | awk '$1 ~ /^DUMMY/ { printf "%s ", $1 } END { print "" }')
+    [ -n "$second" ] || return 1
+    {
+        xrandr --fb 2560x1024 --output "$first" --mode 1280x1024 --pos 0x0 &&
+            xrandr --addmode "$second" 1280x1024 && xrandr --output "$second" --mode 1280x1024 --pos 1280x0 &&
+            xrandr --setmonitor left 1280/338x1024/270+0+0 "$first" &&
+            xrandr --setmonitor right 1280/338x1024/270+1280+0 "$second"
+    } >>"$work/xorg.out" 2>&1
 }
 
 mutter_pid=

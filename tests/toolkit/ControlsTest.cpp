@@ -1,7 +1,7 @@
 // The controls as the game relies on them, with real widgets and real clicks: an image without
 // Stretch takes each picture's size and one with Stretch keeps its own; a hidden image takes no
-// click, not even at its place; a disabled button takes neither clicks nor the focus, and takes
-// the focus back when enabled; a slider shows a value beyond its scale at the nearer end;
+// click, not even at its place; a disabled button takes neither clicks nor the focus, and does not
+// take the focus back when enabled; a slider shows a value beyond its scale at the nearer end;
 // image-list items count from 1.
 #include <QTest>
 #include <QWindow>
@@ -133,7 +133,8 @@ private slots:
     }
 
     // A focused button that is disabled gives the focus to nobody, so the keys go to the window,
-    // and takes it back when enabled again, unless another control took it meanwhile.
+    // and enabled again it leaves the focus with nobody: the keys still go to the window until Tab
+    // or a click gives a control the focus, and that first Tab shows the focus frame.
     void disabledButtonCannotHoldTheFocus() {
         Rig rig;
         tk::Button& ok = rig.window.button("Ok");
@@ -145,20 +146,34 @@ private slots:
         ok.setFocus();
         QVERIFY(!ok.hasFocus());
         ok.setEnabled(true);
-        QVERIFY(ok.hasFocus());
-
-        ok.setEnabled(false);
-        cancel.setFocus();
-        ok.setEnabled(true);
         QVERIFY(!ok.hasFocus());
-        QCOMPARE(rig.window.focusedControl(), std::string("Cancel"));
-        // Only the button that had the focus takes it back.
-        cancel.setEnabled(false);
+        QCOMPARE(rig.window.focusedControl(), std::string());
+        std::vector<int> keys;
+        rig.window.onKeyDown = [&keys](int code) { keys.push_back(code); };
+        QWidget* window = testing::widgetOf(rig.window);
+        QTest::keyClick(window, Qt::Key_Right);
+        QCOMPARE(keys, std::vector<int>{tk::kKeyRight});
+
+        window->setAttribute(Qt::WA_KeyboardFocusChange, false);
+        QTest::keyClick(window, Qt::Key_Tab);
+        QCOMPARE(rig.window.focusedControl(), std::string("Ok")); // the first of the tab order
+        QVERIFY(window->testAttribute(Qt::WA_KeyboardFocusChange));
+        // From nobody, Shift+Tab goes to the last: the pictures that answer a click follow the buttons.
         ok.setEnabled(false);
         ok.setEnabled(true);
-        QCOMPARE(rig.window.focusedControl(), std::string());
-        cancel.setEnabled(true);
+        QTest::keyClick(window, Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(rig.window.focusedControl(), std::string("Fir"));
+
+        // A click gives the focus to the button clicked, which keeps it until it is disabled.
+        ok.setEnabled(false);
+        QTest::mouseClick(testing::widgetOf(cancel), Qt::LeftButton, Qt::NoModifier,
+                          testing::widgetOf(cancel)->rect().center());
         QCOMPARE(rig.window.focusedControl(), std::string("Cancel"));
+        ok.setEnabled(true);
+        QCOMPARE(rig.window.focusedControl(), std::string("Cancel"));
+        cancel.setEnabled(false);
+        cancel.setEnabled(true);
+        QCOMPARE(rig.window.focusedControl(), std::string());
     }
 
     void sliderShowsValuesBeyondItsScaleAtTheNearerEnd_data() {

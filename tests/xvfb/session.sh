@@ -2,11 +2,15 @@
 # One real-window session: its own display, a window manager or none, a built program in it, and
 # a player's clicks and keys, measured on the real frames.
 #
-#   session.sh [--wm NAME] exit|food PROGRAM EDITION LAYOUTS [--scale FACTOR] [--by-keys CONTROL]
+#   session.sh [--wm NAME] [--scale FACTOR] [--by-keys CONTROL] exit|food|arrows PROGRAM EDITION LAYOUTS
+#
+# The options may stand anywhere on the line.
 #
 # exit: "Выход" must end the program with status 0. food: "Кормить" opens the food window, the
 # first food chosen makes it go, then "Выход"; --by-keys chooses CONTROL of the food window with
-# Tab and Return instead of a click.
+# Tab and Return instead of a click. arrows: "Играть" clicked with the mouse, and after the game
+# the left and right arrows must turn the walking pet, as seen in pictures of the window (xwd and
+# pet_at.py), then "Выход".
 #
 # LAYOUTS is the tool that prints the edition's controls and the places of its windows from its
 # layout tables; nothing of a layout is written here. Every window must stand with its whole frame
@@ -15,6 +19,15 @@
 # right edge (beside) or bottom edge (below), as far as the screen allows, or where the window
 # system put it (unmoved). At scale 1 the food window must not cover the main window, under a
 # window manager also where it is unmoved.
+#
+# --main-at right|edge (food mode): Xorg with its dummy driver (xorg-dummy.conf beside this
+# script) in place of Xvfb, its screen two monitors side by side, and the main window moved by the
+# player to the middle of the right monitor, or against the right edge of the left one, before
+# "Кормить"; the food window must then keep to the main window's monitor.
+#
+# --then-wm xfwm4 (food mode, under a window manager on Xvfb): once the food window stands, xfwm4
+# replaces the window manager (--replace), and every frame must then stand wholly in the available
+# area.
 #
 # --wm NAME: openbox (with openbox.xml beside this script), fluxbox, icewm, xfwm4 or metacity on
 # Xvfb, or mutter, GNOME's compositor, headless with XWayland. Without it Xvfb runs bare and no
@@ -42,41 +55,44 @@ skip() {
 
 wm=
 scale=1
-while [ $# -gt 0 ]; do
-    case "$1" in
-    --wm)
-        [ $# -ge 2 ] || fail "--wm takes a name"
-        wm=$2
-        shift 2
-        ;;
-    --scale)
-        [ $# -ge 2 ] || fail "--scale takes a factor"
-        scale=$2
-        shift 2
-        ;;
-    *) break ;;
-    esac
-done
-[ $# -ge 4 ] || fail "usage: session.sh [--wm NAME] [--scale FACTOR] exit|food PROGRAM EDITION LAYOUTS [--by-keys CONTROL]"
-mode=$1 program=$2 edition=$3 layouts=$4
-shift 4
-case "$mode" in exit | food) ;; *) fail "unknown mode $mode" ;; esac
 by_keys=
+main_at=
+then_wm=
+positional=()
+# Options anywhere on the line, the four positional arguments in their order.
 while [ $# -gt 0 ]; do
     case "$1" in
-    --by-keys)
-        [ $# -ge 2 ] && [ "$mode" = food ] || fail "--by-keys belongs to the food mode and takes a control"
-        by_keys=$2
+    --wm | --scale | --by-keys | --main-at | --then-wm)
+        [ $# -ge 2 ] || fail "$1 takes a value"
+        case "$1" in
+        --wm) wm=$2 ;;
+        --then-wm) then_wm=$2 ;;
+        --scale) scale=$2 ;;
+        --by-keys) by_keys=$2 ;;
+        --main-at) main_at=$2 ;;
+        esac
         shift 2
         ;;
-    --scale)
-        [ $# -ge 2 ] || fail "--scale takes a factor"
-        scale=$2
-        shift 2
+    --*) fail "unknown option $1" ;;
+    *)
+        positional+=("$1")
+        shift
         ;;
-    *) fail "unknown option $1" ;;
     esac
 done
+[ ${#positional[@]} -eq 4 ] ||
+    fail "usage: session.sh [--wm NAME] [--scale FACTOR] exit|food|arrows PROGRAM EDITION LAYOUTS [--by-keys CONTROL]"
+mode=${positional[0]} program=${positional[1]} edition=${positional[2]} layouts=${positional[3]}
+case "$mode" in exit | food | arrows) ;; *) fail "unknown mode $mode" ;; esac
+[ -z "$by_keys" ] || [ "$mode" = food ] || fail "--by-keys belongs to the food mode"
+case "$main_at" in '' | right | edge) ;; *) fail "--main-at takes right or edge" ;; esac
+[ -z "$main_at" ] || [ "$mode" = food ] || fail "--main-at belongs to the food mode"
+case "$then_wm" in '' | xfwm4) ;; *) fail "--then-wm takes xfwm4" ;; esac
+[ -z "$then_wm" ] || { [ "$mode" = food ] && [ -n "$wm" ] && [ "$wm" != mutter ]; } ||
+    fail "--then-wm belongs to the food mode under a window manager on Xvfb"
+if [ -n "$then_wm" ] && ! command -v "$then_wm" >/dev/null; then
+    skip "$then_wm is not installed"
+fi
 [ -x "$program" ] || fail "no program at $program"
 case "$wm" in
 '' | openbox | fluxbox | icewm | xfwm4 | metacity | mutter) ;;
@@ -88,8 +104,10 @@ fi
 
 work=$(mktemp -d)
 wm_pid=
+then_wm_pid=
 cleanup() {
     stop_pid "$program_pid"
+    stop_group "$then_wm_pid"
     # The window manager runs in a process group of its own, with the session bus and helpers it
     # started (and XWayland, under mutter): all of them go with it.
     stop_group "$wm_pid"
@@ -132,8 +150,14 @@ if [ "$wm" = mutter ]; then
     [ -n "$mutter_xauthority" ] && export XAUTHORITY=$mutter_xauthority
     echo "session: mutter on Wayland $WAYLAND_DISPLAY, XWayland on $DISPLAY"
 else
-    start_xvfb "$work"
-    echo "session: Xvfb on $DISPLAY"
+    if [ -n "$main_at" ]; then
+        start_xorg_monitors "$work" "$here/xorg-dummy.conf" ||
+            skip "Xorg with its dummy driver and two monitors cannot run here: $(tail -n3 "$work/xorg.out" 2>/dev/null)"
+        echo "session: Xorg on $DISPLAY, monitors $(xrandr --listmonitors | awk 'NR > 1 { printf "%s ", $3 }')"
+    else
+        start_xvfb "$work"
+        echo "session: Xvfb on $DISPLAY"
+    fi
     case "$wm" in
     '') ;;
     openbox) setsid openbox --sm-disable --config-file "$here/openbox.xml" >"$work/wm.log" 2>&1 & ;;
@@ -300,6 +324,28 @@ press_tabs() {
     done
 }
 
+# On two monitors the player first moves the main window: to the middle of the right monitor, or
+# against the right edge of the left one. Its monitor's part of the available area is then the
+# area the food window must keep to.
+if [ -n "$main_at" ]; then
+    if [ "$main_at" = right ]; then
+        to_x=$((1280 + (1280 - mw) / 2)) monitor_x=1280
+    else
+        to_x=$((1280 - mw)) monitor_x=0
+    fi
+    read -r l _ t _ < <(extents_of "$main")
+    xdotool windowmove "$main" $((to_x + l)) $((my + t))
+    window=$main
+    main_moved() { near "$fx" "$to_x"; }
+    frame_settles main_moved || fail "the main window did not move to $to_x"
+    mx=$fx my=$fy mw=$fw mh=$fh
+    echo "session: the player moved the main window's frame to $mx,$my"
+    right_end=$((ax + aw < monitor_x + 1280 ? ax + aw : monitor_x + 1280))
+    ax=$((ax > monitor_x ? ax : monitor_x))
+    aw=$((right_end - ax))
+    echo "session: the main window's monitor has the available area $ax,$ay ${aw}x$ah"
+fi
+
 if [ "$mode" = food ]; then
     click_rect "$main" "${food_button[@]}"
     food=$(window_named Food) || true
@@ -321,10 +367,40 @@ if [ "$mode" = food ]; then
     # centres new windows on the screen, over whatever is there.
     if [ "$food_place" = unmoved ] && [ "$wm" = xfwm4 ]; then
         echo "session: xfwm4 centres new windows: the unmoved food window may cover the main window"
+    elif [ "$main_at" = edge ]; then
+        echo "session: the main window stands against its monitor's edge: the food window, pushed in, covers it"
     elif [ "$scale" = 1 ] && { [ "$food_place" != unmoved ] || [ -n "$wm" ]; }; then
         apart "$fx" "$fy" "$fw" "$fh" "$mx" "$my" "$mw" "$mh"
     fi
     sleep 0.3
+    if [ -n "$then_wm" ]; then
+        # Another window manager takes over while the game runs: it frames both windows anew, and
+        # each frame must stay wholly in the available area it announces.
+        old_check=$(xprop -root -notype _NET_SUPPORTING_WM_CHECK | sed -n 's/.*window id # //p')
+        setsid dbus-run-session -- xfwm4 --compositor=off --replace >"$work/then-wm.log" 2>&1 &
+        then_wm_pid=$!
+        managing=
+        for _ in $(seq $((WAIT_S * 10))); do
+            check=$(xprop -root -notype _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*window id # //p')
+            if [ -n "$check" ] && [ "$check" != "$old_check" ] && xprop -id "$check" -notype _NET_WM_NAME >/dev/null 2>&1; then
+                managing=yes
+                break
+            fi
+            sleep 0.1
+        done
+        [ -n "$managing" ] || fail "$then_wm did not take over from $wm: $(tail -n3 "$work/then-wm.log")"
+        sleep 1 # its frames, and the game's answer to them
+        read -r ax ay aw ah _ < <({ xprop -root -notype _NET_WORKAREA 2>/dev/null | sed -n 's/.*= *//p' | tr -d ','; echo; } | head -n1)
+        [ -n "${ah:-}" ] || { ax=0 ay=0 aw=$screen_w ah=$screen_h; }
+        echo "session: $then_wm took over from $wm; the available area is $ax,$ay ${aw}x$ah"
+        on_screen() { inside "$fx" "$fy" "$fw" "$fh"; }
+        for window in "$main" "$food"; do
+            settled=yes
+            frame_settles on_screen || settled=
+            echo "session: under $then_wm the frame of window $window is $fx,$fy ${fw}x$fh"
+            [ -n "$settled" ] || fail "under $then_wm the frame of window $window is not wholly in the available area"
+        done
+    fi
     if [ -n "$by_keys" ]; then
         # The keys go to the window that has the keyboard: the new one, under a window manager.
         first=$(awk '$1 == "food" && $7 >= 0 { print $7 }' "$work/layouts" | sort -n | head -n1)
@@ -335,6 +411,41 @@ if [ "$mode" = food ]; then
     fi
     wait_gone Food
     kill -0 "$program_pid" 2>/dev/null || fail "the program ended after the meal: $(cat "$work/program.log")"
+fi
+
+if [ "$mode" = arrows ]; then
+    read -r -a play_button < <(rect_of main B_play)
+    read -r -a pet < <(rect_of main Image1)
+    read -r -a left_tree < <(rect_of main Image3)
+    read -r -a right_tree < <(rect_of main Image2)
+    band_top=$(pixels "${pet[1]}") band_height=$(pixels "${pet[3]}")
+    walk_from=$(pixels $((left_tree[0] + left_tree[2]))) walk_to=$(pixels "${right_tree[0]}")
+    # The leftmost column of the pet in the main window, read from its picture.
+    pet_x() {
+        xwd -id "$main" -silent | /usr/bin/python3 "$here/pet_at.py" "$band_top" "$band_height" "$walk_from" "$walk_to"
+    }
+    # How far the pet walks in 0.6 s: negative to the left.
+    pet_walks() {
+        local from to
+        from=$(pet_x) && sleep 0.6 && to=$(pet_x)
+        [ -n "$from" ] && [ -n "$to" ] || fail "no pet to be seen between the trees"
+        echo $((to - from))
+    }
+    click_rect "$main" "${play_button[@]}"
+    sleep 21.5 # the game's 20 seconds, and the walk it ends in
+    walked=$(pet_walks)
+    echo "session: after the game the pet walks $walked pixels in 0.6 s"
+    [ "$walked" -ne 0 ] || fail "the pet does not walk after the game"
+    # Away from the nearer tree first, so that no tree turns it on its own.
+    if [ $(($(pet_x) * 2)) -lt $((walk_from + walk_to)) ]; then keys=(Right Left); else keys=(Left Right); fi
+    for key in "${keys[@]}"; do
+        xdotool key "$key"
+        sleep 0.3 # the next tick shows the new direction
+        walked=$(pet_walks)
+        echo "session: after $key the pet walks $walked pixels in 0.6 s"
+        if [ "$key" = Right ]; then [ "$walked" -gt 0 ]; else [ "$walked" -lt 0 ]; fi ||
+            fail "$key does not turn the pet after a game started with the mouse"
+    done
 fi
 
 click_rect "$main" "${exit_rect[@]}"
