@@ -297,8 +297,14 @@ void Window::build() {
     if (layout_.clientAt)
         w->setGeometry(px(layout_.clientAt->x), px(layout_.clientAt->y), px(layout_.clientWidth),
                        px(layout_.clientHeight));
-    if (!layout_.icon.empty())
-        w->setWindowIcon(QIcon(layoutPicture(layout_.icon).data()->pixmap));
+    if (!layout_.icon.empty()) {
+        const QIcon icon(layoutPicture(layout_.icon).data()->pixmap);
+        w->setWindowIcon(icon);
+        // The first window's icon is the program's too, so a failure dialog has the pet in its
+        // title bar like the game's own windows.
+        if (QApplication::windowIcon().isNull())
+            QApplication::setWindowIcon(icon);
+    }
 
     // Widgets made later lie on top, so the table is built from its last row up: the first row is
     // drawn over the others.

@@ -1,6 +1,6 @@
-// The dialog that tells a failure on a desktop shows its whole message inside its own edges,
-// however long a name in the path, and copies it as it is. MIMZEL_DIALOG_PICTURE names a folder to save each dialog in,
-// to look at.
+// The dialog that tells a failure on a desktop carries the game's icon, shows its whole message
+// inside its own edges, however long a name in the path, and copies it as it is.
+// MIMZEL_DIALOG_PICTURE names a folder to save each dialog in, to look at.
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -12,6 +12,8 @@
 #include <string>
 
 #include "toolkit/QtHost.h"
+#include "toolkit/TestHost.h"
+#include "toolkit/Window.h"
 
 Q_DECLARE_METATYPE(std::string)
 
@@ -33,6 +35,24 @@ class FailureDialogTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The dialog carries the pet in its title bar as the game's windows do: the first window's
+    // icon becomes the program's.
+    void dialogHasTheWindowsIcon() {
+        QVERIFY(QApplication::windowIcon().isNull());
+        tk::TestHost host{"/games/pet"};
+        tk::Window window{host, tk::WindowLayout{.name = "Main",
+                                                 .caption = "Main",
+                                                 .clientWidth = 1500,
+                                                 .clientHeight = 1500,
+                                                 .clientAt = {},
+                                                 .icon = "icon.ico",
+                                                 .controls = {}}};
+        window.show();
+        const std::unique_ptr<QMessageBox> box = tk::QtHost::failureDialog("Cannot load picture /tmp/L1.bmp");
+        QVERIFY(!box->windowIcon().isNull());
+        QCOMPARE(box->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
+    }
+
     void messageFitsTheDialog_data() {
         QTest::addColumn<std::string>("message");
         const std::string longCyrillic = [] {
