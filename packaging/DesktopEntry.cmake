@@ -25,5 +25,10 @@ else()
   set(MIMZEL_COMMAND_FOLDER "\"${_quoted}/")
   set(MIMZEL_COMMAND_END "\"")
 endif()
-configure_file("${MIMZEL_ENTRY_TEMPLATE}" "${MIMZEL_ENTRY_OUTPUT}" @ONLY)
-file(INSTALL "${MIMZEL_ENTRY_OUTPUT}" DESTINATION "${_destination}")
+# Each prefix writes its entry in a folder of its own, so installs into two prefixes at once (as
+# the tests make them) never copy each other's entry.
+string(MD5 _install "$ENV{DESTDIR}${_destination}")
+cmake_path(GET MIMZEL_ENTRY_OUTPUT PARENT_PATH _written)
+cmake_path(GET MIMZEL_ENTRY_OUTPUT FILENAME _name)
+configure_file("${MIMZEL_ENTRY_TEMPLATE}" "${_written}/${_install}/${_name}" @ONLY)
+file(INSTALL "${_written}/${_install}/${_name}" DESTINATION "${_destination}")
