@@ -48,7 +48,7 @@ void makeRuntimeFolderIfNone() {
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     if ((runtime != nullptr && *runtime != '\0') || made != 0)
         return;
-    // The temporary folder as Qt finds it: TMPDIR, else /tmp.
+    // The temporary folder: TMPDIR where it is a full path, else /tmp.
     const char* temporary = std::getenv("TMPDIR");
     std::string pattern = temporary != nullptr && *temporary == '/' ? temporary : "/tmp";
     pattern += "/mimzel-runtime-XXXXXX";
