@@ -32,6 +32,7 @@
 #include "bench/ChildSide.h"
 #include "game/Form1.h"
 #include "toolkit/Picture.h"
+#include "toolkit/Twips.h"
 
 namespace fs = std::filesystem;
 
@@ -86,7 +87,7 @@ int runWalk(int argc, char** argv) {
             walking.at.pop_back(); // hatching ticks are not steps
             return;
         }
-        if (begun && !ended && form->controls.Image1->width() > 32 * 15)
+        if (begun && !ended && form->controls.Image1->width() > 32 * tk::kTwipsPerPixel)
             ++largeShowings;
         shown.insert(form->controls.Image1->picture().name());
         if (begun || walking.at.size() < kWarmTicks || shown.size() < 4)

@@ -80,6 +80,12 @@ int answer(const About& about, const std::string& text) {
     return 1;
 }
 
+// Refuses the command line with one line on stderr: status 2.
+int refuse(const std::string& line) {
+    std::fprintf(stderr, "%s\n", line.c_str());
+    return 2;
+}
+
 // TEXT in lines of at most WIDTH characters, broken at spaces.
 std::string wrapped(const std::string& text, std::size_t width) {
     std::string out, line, word;
@@ -230,29 +236,19 @@ CommandLine readCommandLine(int argc, char** argv) {
 }
 
 std::optional<int> answerCommandLine(const CommandLine& line, const About& about) {
-    if (!line.valueMissing.empty()) {
-        const std::string said =
-            filledIn(translated("CommandLine", "%1: Qt's option %2 needs a value (try '%3 --help')"),
-                     {about.name, quoted(line.valueMissing), about.command});
-        std::fprintf(stderr, "%s\n", said.c_str());
-        return 2;
-    }
+    if (!line.valueMissing.empty())
+        return refuse(filledIn(translated("CommandLine", "%1: Qt's option %2 needs a value (try '%3 --help')"),
+                               {about.name, quoted(line.valueMissing), about.command}));
     if (line.own.empty()) {
         // Only for a game about to start: --help and --version do not need Qt's options.
-        if (!line.valueEmpty.empty()) {
-            const std::string said = filledIn(
+        if (!line.valueEmpty.empty())
+            return refuse(filledIn(
                 translated("CommandLine", "%1: Qt's option %2 needs a value, not an empty one (try '%3 --help')"),
-                {about.name, quoted(line.valueEmpty), about.command});
-            std::fprintf(stderr, "%s\n", said.c_str());
-            return 2;
-        }
+                {about.name, quoted(line.valueEmpty), about.command}));
         for (const auto& [option, path] : line.files)
-            if (const auto why = notAFile(path)) {
-                const std::string said = filledIn(translated("CommandLine", "%1: Qt's option %2 names %3, %4"),
-                                                  {about.name, quoted(option), quoted(path), *why});
-                std::fprintf(stderr, "%s\n", said.c_str());
-                return 2;
-            }
+            if (const auto why = notAFile(path))
+                return refuse(filledIn(translated("CommandLine", "%1: Qt's option %2 names %3, %4"),
+                                       {about.name, quoted(option), quoted(path), *why}));
         return std::nullopt;
     }
     if (line.own.size() == 1 && line.own[0] == "--help")
@@ -264,10 +260,8 @@ std::optional<int> answerCommandLine(const CommandLine& line, const About& about
     auto unexpected = std::find_if_not(line.own.begin(), line.own.end(), isAnswer);
     if (unexpected == line.own.end())
         unexpected = line.own.begin() + 1;
-    const std::string said = filledIn(translated("CommandLine", "%1: unexpected argument %2 (try '%3 --help')"),
-                                      {about.name, quoted(*unexpected), about.command});
-    std::fprintf(stderr, "%s\n", said.c_str());
-    return 2;
+    return refuse(filledIn(translated("CommandLine", "%1: unexpected argument %2 (try '%3 --help')"),
+                           {about.name, quoted(*unexpected), about.command}));
 }
 
 } // namespace tk::detail

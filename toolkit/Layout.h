@@ -114,22 +114,22 @@ struct WindowLayout {
 
     // For a layout told as another's differences: the same without some controls...
     WindowLayout& without(std::initializer_list<std::string_view> names) {
-        for (std::string_view gone : names) {
-            const ControlRow& c = row(gone, Edit::takeAway);
-            controls.erase(controls.begin() + (&c - controls.data()));
-        }
+        for (std::string_view gone : names)
+            controls.erase(rowAt(gone, Edit::takeAway));
         return *this;
     }
     // ...and with some rows changed. A name the layout does not have is a Failure, which ends
     // the program at start with a message naming it.
-    ControlRow& row(std::string_view control) { return row(control, Edit::change); }
+    ControlRow& row(std::string_view control) { return *rowAt(control, Edit::change); }
 
 private:
     enum class Edit { takeAway, change };
-    ControlRow& row(std::string_view control, Edit edit) {
-        for (ControlRow& c : controls)
-            if (nameKey(c.name) == nameKey(control))
-                return c;
+    std::vector<ControlRow>::iterator rowAt(std::string_view control, Edit edit) {
+        const std::string key = nameKey(control);
+        const auto found =
+            std::find_if(controls.begin(), controls.end(), [&](const ControlRow& c) { return nameKey(c.name) == key; });
+        if (found != controls.end())
+            return found;
         throw Failure(filledIn(edit == Edit::takeAway
                                    ? translated("Failure", "The layout %1 has no control %2 to take away")
                                    : translated("Failure", "The layout %1 has no control %2 to change"),

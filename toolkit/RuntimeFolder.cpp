@@ -8,6 +8,7 @@
 #include <string>
 #include <system_error>
 
+#include <pthread.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -33,21 +34,34 @@ void endBySignal(int signal) {
 
 void removeAtExit() { removeRuntimeFolder(); }
 
+sigset_t endingSignals() {
+    sigset_t ending;
+    sigemptyset(&ending);
+    for (const int signal : kEndingSignals)
+        sigaddset(&ending, signal);
+    return ending;
+}
+
 } // namespace
 
 void makeRuntimeFolderIfNone() {
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     if ((runtime != nullptr && *runtime != '\0') || made != 0)
         return;
-    // The temporary folder as Qt finds it: TMPDIR, else /tmp.
+    // The temporary folder: TMPDIR where it is a full path, else /tmp.
     const char* temporary = std::getenv("TMPDIR");
     std::string pattern = temporary != nullptr && *temporary == '/' ? temporary : "/tmp";
     pattern += "/mimzel-runtime-XXXXXX";
     if (pattern.size() >= sizeof folder)
         return;
     std::memcpy(folder, pattern.c_str(), pattern.size() + 1);
+    // A signal between the folder's making and its handler's waits for the handler.
+    const sigset_t ending = endingSignals();
+    sigset_t before;
+    ::pthread_sigmask(SIG_BLOCK, &ending, &before);
     if (::mkdtemp(folder) == nullptr) { // 0700
         folder[0] = '\0';
+        ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
         return;
     }
     made = 1;
@@ -62,22 +76,24 @@ void makeRuntimeFolderIfNone() {
         sigemptyset(&action.sa_mask);
         ::sigaction(signal, &action, nullptr);
     }
+    ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
     ::setenv("XDG_RUNTIME_DIR", folder, 1);
 }
 
 void removeRuntimeFolder() {
-    // A signal arriving meanwhile waits until the folder is gone, then ends the program.
-    sigset_t ending, before;
-    sigemptyset(&ending);
-    for (const int signal : kEndingSignals)
-        sigaddset(&ending, signal);
-    ::sigprocmask(SIG_BLOCK, &ending, &before);
+    // A signal arriving at this thread meanwhile waits until the folder is gone, then ends the
+    // program. Qt's threads are running by now, so the mask is this thread's (sigprocmask is
+    // unspecified with threads), and one of theirs may take the signal instead: the folder is
+    // still marked as made until it is gone, so that thread's handler removes it too.
+    const sigset_t ending = endingSignals();
+    sigset_t before;
+    ::pthread_sigmask(SIG_BLOCK, &ending, &before);
     if (made != 0) {
-        made = 0;
         std::error_code ignored;
         std::filesystem::remove_all(folder, ignored);
+        made = 0;
     }
-    ::sigprocmask(SIG_SETMASK, &before, nullptr);
+    ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
 }
 
 } // namespace tk::detail

@@ -417,10 +417,9 @@ QPalette gamePalette() {
     return p;
 }
 
-} // namespace
-
-namespace {
+// Whether the programs had Qt make the style (leaveStyleToQt), which useGameLook then keeps.
 bool styleLeftToQt = false;
+
 } // namespace
 
 void leaveStyleToQt() { styleLeftToQt = true; }

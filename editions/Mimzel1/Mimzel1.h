@@ -1,5 +1,6 @@
 // Mimzel1, the first edition: a program of its own on the toolkit, without the game's state
-// machine. Its window and its count stay its own; a test reaches them through a class of its own.
+// machine. Its window is any program's mainWindow(); its count stays protected, and a test reaches
+// it through a class of its own.
 #pragma once
 
 #include <cstdint>
