@@ -64,8 +64,6 @@ struct Built {
 
 namespace {
 
-std::string key(const std::string& name) { return nameKey(name); }
-
 QColor colour(Rgb rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
 
 // Every window has a fixed size, so its words must have fixed sizes too: buttons and labels that
@@ -140,7 +138,7 @@ void moveFrame(QWidget* w, QPoint frameAt) {
 }
 
 template <class T> T* find(const std::map<std::string, std::unique_ptr<T>>& controls, const std::string& name) {
-    auto it = controls.find(key(name));
+    auto it = controls.find(nameKey(name));
     return it == controls.end() ? nullptr : it->second.get();
 }
 
@@ -174,7 +172,7 @@ QRect pixels(const Rect& place) { return QRect(px(place.left), px(place.top), px
 // Into the keyboard order, by name for focusedControl().
 void takesFocus(Making& m, const ControlRow& c, QWidget* widget) {
     m.tabOrder.emplace_back(c.tabIndex, widget);
-    m.built.focusable[key(c.name)] = widget;
+    m.built.focusable[nameKey(c.name)] = widget;
 }
 
 QWidget* makeImage(Making& m, const ControlRow& c) {
@@ -184,7 +182,7 @@ QWidget* makeImage(Making& m, const ControlRow& c) {
         control->setPicture(layoutPicture(c.picture));
     else
         image->show(Picture(), c.stretch, c.border);
-    m.built.images[key(c.name)] = std::move(control);
+    m.built.images[nameKey(c.name)] = std::move(control);
     m.built.imagesMade.push_back(image);
     if (c.tabIndex >= 0) {
         image->setFocusPolicy(Qt::TabFocus);
@@ -202,7 +200,7 @@ QWidget* makeButton(Making& m, const ControlRow& c) {
     }
     button->setGeometry(pixels(c.place));
     button->setEnabled(c.enabled);
-    m.built.buttons[key(c.name)] = detail::ControlMaker::make<Button>(button);
+    m.built.buttons[nameKey(c.name)] = detail::ControlMaker::make<Button>(button);
     takesFocus(m, c, button);
     return button;
 }
@@ -222,7 +220,7 @@ QWidget* makeLabel(Making& m, const ControlRow& c) {
 QWidget* makeSlider(Making& m, const ControlRow& c) {
     auto* slider = new detail::SliderWidget(m.window);
     slider->setGeometry(pixels(c.place));
-    m.built.sliders[key(c.name)] = detail::ControlMaker::make<Slider>(slider);
+    m.built.sliders[nameKey(c.name)] = detail::ControlMaker::make<Slider>(slider);
     return slider;
 }
 
@@ -238,12 +236,12 @@ QWidget* makeLine(Making& m, const ControlRow& c) {
 }
 
 QWidget* makeTimer(Making& m, const ControlRow& c) {
-    m.built.timers[key(c.name)] = std::make_unique<Timer>(m.host, c.intervalMs);
+    m.built.timers[nameKey(c.name)] = std::make_unique<Timer>(m.host, c.intervalMs);
     return nullptr;
 }
 
 QWidget* makeImageList(Making& m, const ControlRow& c) {
-    m.built.imageLists[key(c.name)] = std::make_unique<ImageList>();
+    m.built.imageLists[nameKey(c.name)] = std::make_unique<ImageList>();
     return nullptr;
 }
 
@@ -357,7 +355,7 @@ void Window::orderTabs() {
     });
     for (detail::ImageWidget* image : pictures) {
         image->setFocusPolicy(Qt::TabFocus);
-        built_->focusable[key(image->objectName().toStdString())] = image;
+        built_->focusable[nameKey(image->objectName().toStdString())] = image;
         order.push_back(image);
     }
     for (size_t i = 1; i < order.size(); ++i)
@@ -384,7 +382,7 @@ bool Window::focusEndOfTabOrder(bool first) {
 }
 
 void Window::onClick(const std::string& control, std::function<void()> handler) {
-    const std::string name = key(control);
+    const std::string name = nameKey(control);
     if (!built_->images.count(name) && !built_->buttons.count(name))
         throw Failure(filledIn(translated("Failure", "The window has no control %1 to click"), {control}));
     // Only this control is bound again; a picture that now answers a click joins the tab order.
