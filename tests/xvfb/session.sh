@@ -329,8 +329,9 @@ activate() {
     local window=$1 name=$2 x y
     shift 2
     if [ "$wm" = weston ]; then
-        read -r x y < <(awk -v s="$scale" -v cx=$((2 * $1 + $3)) -v cy=$((2 * $2 + $4)) \
-            'BEGIN { printf "%d %d\n", int(cx / 15 * s) / 2, int(cy / 15 * s) / 2 }')
+        # In Qt's own pixels, which the bus gives at every scale.
+        read -r x y < <(awk -v cx=$((2 * $1 + $3)) -v cy=$((2 * $2 + $4)) \
+            'BEGIN { printf "%d %d\n", int(cx / 15) / 2, int(cy / 15) / 2 }')
         /usr/bin/python3 "$here/press_at.py" "$program_pid" "$name" "$x" "$y" || fail "no press at $x,$y in $name"
     else
         click_rect "$window" "$@"
