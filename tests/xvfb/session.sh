@@ -159,29 +159,27 @@ unset WAYLAND_DISPLAY XDG_SESSION_TYPE
 # Its own settings, and no files of whoever runs the tests.
 export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache" XDG_DATA_HOME="$work/data"
 mkdir -p "$HOME"
-if [ "$wm" = mutter ]; then
-    # A runtime folder of this session's own, where it leaves XWayland's Xauthority file.
+if [ "$wm" = mutter ] || [ "$wm" = weston ]; then
+    # A runtime folder of this session's own, where mutter leaves XWayland's Xauthority file.
     runtime_dir "$work/run"
     started=yes
-    start_mutter "$XDG_RUNTIME_DIR" "$work/wm.log" || started=
-    wm_pid=$mutter_pid
-    [ -n "$started" ] || skip "mutter cannot run here, or named no X display: $(tail -n3 "$work/wm.log")"
-    # As a GNOME desktop sets them: the session is a Wayland one, and an X server answers beside
-    # it, which the programs choose for themselves.
-    export DISPLAY=$mutter_x_display WAYLAND_DISPLAY=$mutter_wayland_display XDG_SESSION_TYPE=wayland
-    [ -n "$mutter_xauthority" ] && export XAUTHORITY=$mutter_xauthority
-    echo "session: mutter on Wayland $WAYLAND_DISPLAY, XWayland on $DISPLAY"
-elif [ "$wm" = weston ]; then
-    runtime_dir "$work/run"
-    started=yes
-    start_weston "$XDG_RUNTIME_DIR" "$work/wm.log" || started=
-    wm_pid=$weston_pid
-    [ -n "$started" ] || skip "weston cannot run here, or named no X display: $(tail -n3 "$work/wm.log" 2>/dev/null)"
-    export DISPLAY=$weston_x_display
-    unset XAUTHORITY
-    echo "session: weston headless, XWayland on $DISPLAY"
-    . "$here/../reader/bus.sh"
-    start_a11y_bus "$launcher" "$work/bus.log"
+    "start_$wm" "$XDG_RUNTIME_DIR" "$work/wm.log" || started=
+    wm_pid_of=${wm}_pid
+    wm_pid=${!wm_pid_of}
+    [ -n "$started" ] || skip "$wm cannot run here, or named no X display: $(tail -n3 "$work/wm.log" 2>/dev/null)"
+    if [ "$wm" = mutter ]; then
+        # As a GNOME desktop sets them: the session is a Wayland one, and an X server answers
+        # beside it, which the programs choose for themselves.
+        export DISPLAY=$mutter_x_display WAYLAND_DISPLAY=$mutter_wayland_display XDG_SESSION_TYPE=wayland
+        [ -n "$mutter_xauthority" ] && export XAUTHORITY=$mutter_xauthority
+        echo "session: mutter on Wayland $WAYLAND_DISPLAY, XWayland on $DISPLAY"
+    else
+        export DISPLAY=$weston_x_display
+        unset XAUTHORITY
+        echo "session: weston headless, XWayland on $DISPLAY"
+        . "$here/../reader/bus.sh"
+        start_a11y_bus "$launcher" "$work/bus.log"
+    fi
 else
     if [ -n "$main_at" ]; then
         start_xorg_monitors "$work" "$here/xorg-dummy.conf" ||
