@@ -19,6 +19,11 @@
 #                              once it has named both in LOG, its displays in $mutter_x_display
 #                              and $mutter_wayland_display, and the Xauthority file of its
 #                              XWayland in $mutter_xauthority; false if it ends or names none
+#   start_weston RUNTIME LOG   weston, headless on a 1280x1024 output with XWayland, in a process
+#                              group of its own (its pid in $weston_pid, for stop_group), with
+#                              RUNTIME as its runtime folder; XWayland starts at the first X
+#                              client; once weston has named the X display in LOG, it is in
+#                              $weston_x_display; false if weston ends or names none
 #   stop_pid PID...            ends each of these processes still running, and waits for it
 #   stop_group PID             ends the process group PID leads (a window manager with the bus
 #                              and helpers it started), waiting for it, killing what outstays
@@ -96,6 +101,22 @@ start_mutter() {
     done
     [ -n "$mutter_x_display" ] && [ -n "$mutter_wayland_display" ] || return 1
     mutter_xauthority=$(ls "$runtime"/.mutter-Xwaylandauth.* 2>/dev/null | head -n1) || true
+}
+
+weston_pid=
+start_weston() {
+    local runtime=$1 log=$2 _
+    weston_x_display=
+    setsid env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$runtime" \
+        weston --backend=headless-backend.so --xwayland --width=1280 --height=1024 --log="$log" >"$log.out" 2>&1 &
+    weston_pid=$!
+    for _ in $(seq $((${WAIT_S:-20} * 10))); do
+        kill -0 "$weston_pid" 2>/dev/null || return 1
+        weston_x_display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$log" 2>/dev/null | head -n1)
+        [ -n "$weston_x_display" ] && return 0
+        sleep 0.1
+    done
+    return 1
 }
 
 stop_pid() {

@@ -36,6 +36,13 @@
 # xdotool's clicks); only --by-keys reaches one by keys. --scale: Qt's QT_SCALE_FACTOR for the
 # program.
 #
+# --wm weston: weston headless with XWayland, in a private runtime folder, on a session bus of its
+# own with the accessibility bus on it. XWayland there aborts on a pointer warp, and no seat gives
+# the keyboard to a window, so the controls are pressed through the accessibility bus (press_at.py
+# beside this script) at the places a click would go, and the sessions that need keys (arrows,
+# --by-keys) skip. weston announces no frame extents; its frame is measured as drawn, the window it
+# reparents the client into less the shadow weston draws around it.
+#
 # Each session takes the first free display number, so sessions run side by side.
 set -euo pipefail
 
@@ -53,6 +60,7 @@ skip() {
     exit "$SKIP"
 }
 
+arguments=("$@")
 wm=
 scale=1
 by_keys=
@@ -95,18 +103,32 @@ if [ -n "$then_wm" ] && ! command -v "$then_wm" >/dev/null; then
 fi
 [ -x "$program" ] || fail "no program at $program"
 case "$wm" in
-'' | openbox | fluxbox | icewm | xfwm4 | metacity | mutter) ;;
+'' | openbox | fluxbox | icewm | xfwm4 | metacity | mutter | weston) ;;
 *) fail "no window manager $wm in this session" ;;
 esac
 if [ -n "$wm" ] && ! command -v "$wm" >/dev/null; then
     skip "$wm is not installed"
 fi
+# The accessibility bus's launcher, through which the controls are pressed under weston.
+launcher=/usr/libexec/at-spi-bus-launcher
+if [ "$wm" = weston ]; then
+    [ "$mode" != arrows ] && [ -z "$by_keys" ] ||
+        skip "weston headless gives no window the keyboard: the keys cannot reach the game"
+    command -v Xwayland >/dev/null || skip "Xwayland is not installed"
+    command -v dbus-run-session >/dev/null && [ -x "$launcher" ] || skip "dbus-run-session or at-spi2-core is not installed"
+    /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || skip "python3-pyatspi is not installed"
+    # A session bus of its own, for the accessibility bus.
+    if [ -z "${MIMZEL_SESSION_BUS:-}" ]; then
+        MIMZEL_SESSION_BUS=$$ exec dbus-run-session -- "$0" "${arguments[@]}"
+    fi
+fi
 
 work=$(mktemp -d)
 wm_pid=
 then_wm_pid=
+bus_pid=
 cleanup() {
-    stop_pid "$program_pid"
+    stop_pid "$program_pid" "$bus_pid"
     stop_group "$then_wm_pid"
     # The window manager runs in a process group of its own, with the session bus and helpers it
     # started (and XWayland, under mutter): all of them go with it.
@@ -137,18 +159,27 @@ unset WAYLAND_DISPLAY XDG_SESSION_TYPE
 # Its own settings, and no files of whoever runs the tests.
 export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache" XDG_DATA_HOME="$work/data"
 mkdir -p "$HOME"
-if [ "$wm" = mutter ]; then
-    # A runtime folder of this session's own, where it leaves XWayland's Xauthority file.
+if [ "$wm" = mutter ] || [ "$wm" = weston ]; then
+    # A runtime folder of this session's own, where mutter leaves XWayland's Xauthority file.
     runtime_dir "$work/run"
     started=yes
-    start_mutter "$XDG_RUNTIME_DIR" "$work/wm.log" || started=
-    wm_pid=$mutter_pid
-    [ -n "$started" ] || skip "mutter cannot run here, or named no X display: $(tail -n3 "$work/wm.log")"
-    # As a GNOME desktop sets them: the session is a Wayland one, and an X server answers beside
-    # it, which the programs choose for themselves.
-    export DISPLAY=$mutter_x_display WAYLAND_DISPLAY=$mutter_wayland_display XDG_SESSION_TYPE=wayland
-    [ -n "$mutter_xauthority" ] && export XAUTHORITY=$mutter_xauthority
-    echo "session: mutter on Wayland $WAYLAND_DISPLAY, XWayland on $DISPLAY"
+    "start_$wm" "$XDG_RUNTIME_DIR" "$work/wm.log" || started=
+    wm_pid_of=${wm}_pid
+    wm_pid=${!wm_pid_of}
+    [ -n "$started" ] || skip "$wm cannot run here, or named no X display: $(tail -n3 "$work/wm.log" 2>/dev/null)"
+    if [ "$wm" = mutter ]; then
+        # As a GNOME desktop sets them: the session is a Wayland one, and an X server answers
+        # beside it, which the programs choose for themselves.
+        export DISPLAY=$mutter_x_display WAYLAND_DISPLAY=$mutter_wayland_display XDG_SESSION_TYPE=wayland
+        [ -n "$mutter_xauthority" ] && export XAUTHORITY=$mutter_xauthority
+        echo "session: mutter on Wayland $WAYLAND_DISPLAY, XWayland on $DISPLAY"
+    else
+        export DISPLAY=$weston_x_display
+        unset XAUTHORITY
+        echo "session: weston headless, XWayland on $DISPLAY"
+        . "$here/../reader/bus.sh"
+        start_a11y_bus "$launcher" "$work/bus.log"
+    fi
 else
     if [ -n "$main_at" ]; then
         start_xorg_monitors "$work" "$here/xorg-dummy.conf" ||
@@ -202,14 +233,33 @@ echo "session: the screen is ${screen_w}x$screen_h, its available area $ax,$ay $
 if [ "$wm" = mutter ]; then
     # A Wayland desktop: the program chooses its platform itself.
     QT_SCALE_FACTOR=$scale "$program" >"$work/program.log" 2>&1 &
+elif [ "$wm" = weston ]; then
+    # Its controls are pressed through the accessibility bus.
+    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale "$program" >"$work/program.log" 2>&1 &
 else
     QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale "$program" >"$work/program.log" 2>&1 &
 fi
 program_pid=$!
 
+# The shadow weston's frame window carries around what it draws (its theme's margin, in pixels):
+# its left, right and bottom edges stand this far, plus the drawn border, from the client.
+WESTON_SHADOW=32
+
 # The frame its window manager drew around window $1: LEFT RIGHT TOP BOTTOM in pixels.
 extents_of() {
     local extents
+    if [ "$wm" = weston ]; then
+        # The window weston reparented the client into, less its shadow.
+        local parent
+        parent=$(xwininfo -id "$1" -children | awk '/Parent window id:/ {print $4}')
+        client_of "$parent" | {
+            read -r fx fy fw fh
+            read -r cx cy cw ch < <(client_of "$1")
+            echo $((cx - fx - WESTON_SHADOW)) $((fx + fw - cx - cw - WESTON_SHADOW)) \
+                $((cy - fy - WESTON_SHADOW)) $((fy + fh - cy - ch - WESTON_SHADOW))
+        }
+        return
+    fi
     extents=$(xprop -id "$1" -notype _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p' | tr -d ',')
     if [ -n "$extents" ]; then
         echo "$extents"
@@ -271,6 +321,21 @@ apart() {
     fi
 }
 
+# Clicks the control at rect $3.. (twips) of window $1, named $2; under weston presses it through
+# the accessibility bus instead.
+activate() {
+    local window=$1 name=$2 x y
+    shift 2
+    if [ "$wm" = weston ]; then
+        # In Qt's own pixels, which the bus gives at every scale.
+        read -r x y < <(awk -v cx=$((2 * $1 + $3)) -v cy=$((2 * $2 + $4)) \
+            'BEGIN { printf "%d %d\n", int(cx / 15) / 2, int(cy / 15) / 2 }')
+        /usr/bin/python3 "$here/press_at.py" "$program_pid" "$name" "$x" "$y" || fail "no press at $x,$y in $name"
+    else
+        click_rect "$window" "$@"
+    fi
+}
+
 # A window the program moved, or opened at a place of its own, tells the window manager so.
 placed_by_program() {
     xprop -id "$1" -notype WM_NORMAL_HINTS | grep -q 'specified location'
@@ -293,7 +358,10 @@ kill -0 "$program_pid" 2>/dev/null || fail "the program ended before any click: 
 
 # ---- the main window ----
 window=$main
-if [ "$main_place" = unmoved ]; then
+# weston's window manager puts a frame where the window asks for its client area, and Qt learns
+# neither that frame nor where the window then stands: the game places no window where its layout
+# says there. Only the frames' standing on the screen is checked; the places are reported.
+if [ "$main_place" = unmoved ] || [ "$wm" = weston ]; then
     main_stands() { inside "$fx" "$fy" "$fw" "$fh"; }
 else
     read -r _ left top <<<"$main_place"
@@ -310,6 +378,7 @@ mx=$fx my=$fy mw=$fw mh=$fh
 read -r cx cy _ _ < <(client_of "$main")
 echo "session: the main window's frame is $mx,$my ${mw}x$mh, its client area at $cx,$cy"
 [ -n "$settled" ] || fail "the main window does not stand where its layout puts it ($main_place)"
+[ "$wm" != weston ] || [ "$main_place" = unmoved ] || echo "session: weston: the main window stands where its layout puts its client area, not its frame"
 inside "$mx" "$my" "$mw" "$mh" || fail "the main window's frame is not wholly in the available area"
 if [ "$main_place" = unmoved ] && placed_by_program "$main"; then
     fail "the main window was placed by the program, not by the window system"
@@ -347,13 +416,14 @@ if [ -n "$main_at" ]; then
 fi
 
 if [ "$mode" = food ]; then
-    click_rect "$main" "${food_button[@]}"
+    activate "$main" Mimzel "${food_button[@]}"
     food=$(window_named Food) || true
     [ -n "$food" ] || fail "no window 'Food' appeared"
     window=$food
     case "$food_place" in
-    beside) food_stands() { near "$fx" "$(clamp $((mx + mw)) "$fw" "$ax" "$aw")"; } ;;
-    below) food_stands() { near "$fy" "$(clamp $((my + mh)) "$fh" "$ay" "$ah")"; } ;;
+    beside | below) [ "$wm" != weston ] || food_stands() { inside "$fx" "$fy" "$fw" "$fh"; } ;;&
+    beside) [ "$wm" = weston ] || food_stands() { near "$fx" "$(clamp $((mx + mw)) "$fw" "$ax" "$aw")"; } ;;
+    below) [ "$wm" = weston ] || food_stands() { near "$fy" "$(clamp $((my + mh)) "$fh" "$ay" "$ah")"; } ;;
     unmoved) food_stands() { ! placed_by_program "$food"; } ;;
     *) fail "no food place $food_place" ;;
     esac
@@ -365,7 +435,15 @@ if [ "$mode" = food ]; then
     inside "$fx" "$fy" "$fw" "$fh" || fail "the food window's frame is not wholly in the available area"
     # A window the game leaves unmoved stands where the window manager's policy puts it: xfwm4
     # centres new windows on the screen, over whatever is there.
-    if [ "$food_place" = unmoved ] && [ "$wm" = xfwm4 ]; then
+    if [ "$wm" = weston ]; then
+        case "$food_place" in
+        beside) echo "session: weston: the food window's frame stands at x $fx, beside the main window's at $((mx + mw))" ;;
+        below) echo "session: weston: the food window's frame stands at y $fy, below the main window's at $((my + mh))" ;;
+        esac
+        if [ "$fx" -lt $((mx + mw)) ] && [ "$mx" -lt $((fx + fw)) ] && [ "$fy" -lt $((my + mh)) ] && [ "$my" -lt $((fy + fh)) ]; then
+            echo "session: weston: the food window's frame covers the main window's"
+        fi
+    elif [ "$food_place" = unmoved ] && [ "$wm" = xfwm4 ]; then
         echo "session: xfwm4 centres new windows: the unmoved food window may cover the main window"
     elif [ "$main_at" = edge ]; then
         echo "session: the main window stands against its monitor's edge: the food window, pushed in, covers it"
@@ -407,7 +485,7 @@ if [ "$mode" = food ]; then
         press_tabs $(($(tab_of food "$by_keys") - first))
         xdotool key Return
     else
-        click_rect "$food" "${food_picture[@]}"
+        activate "$food" Food "${food_picture[@]}"
     fi
     wait_gone Food
     kill -0 "$program_pid" 2>/dev/null || fail "the program ended after the meal: $(cat "$work/program.log")"
@@ -448,7 +526,7 @@ if [ "$mode" = arrows ]; then
     done
 fi
 
-click_rect "$main" "${exit_rect[@]}"
+activate "$main" Mimzel "${exit_rect[@]}"
 
 wait_end || fail "the program did not end after 'Выход'"
 [ "$program_status" -eq 0 ] || fail "the program ended with status $program_status: $(cat "$work/program.log")"
