@@ -86,9 +86,21 @@ QFont defaultFont() { return font(Font{{}, kDefaultPoints, false}); }
 // The outer rectangle, frame included. The window's own margins are asked afresh, since a window
 // manager frames a window some time after it was first shown.
 QRect outer(const QWidget* w) {
-    if (const QWindow* window = w->windowHandle(); window && w->isVisible())
+    if (const QWindow* window = w->windowHandle(); window && w->isVisible()) {
+        if (const std::optional<QRect> drawn = detail::drawnFrame(window))
+            return *drawn;
         return window->frameGeometry();
+    }
     return w->frameGeometry();
+}
+
+// The frame's margins around the client area: those a manager that announces none will draw, or
+// else those Qt has learnt.
+QMargins marginsOf(const QWidget* w) {
+    const QWindow* window = w->windowHandle();
+    if (const std::optional<QMargins> drawn = detail::drawnMargins(window))
+        return *drawn;
+    return window ? window->frameMargins() : QMargins();
 }
 
 // A sum of pixel coordinates, kept within what an int holds: a screen or a frame whose
@@ -132,7 +144,7 @@ const QScreen* monitorAt(QPoint point) {
 
 // Moves a window so that its frame's top-left corner lands on a point of the screen.
 void moveFrame(QWidget* w, QPoint frameAt) {
-    const QMargins margins = w->windowHandle() ? w->windowHandle()->frameMargins() : QMargins();
+    const QMargins margins = marginsOf(w);
     w->setGeometry(
         QRect(QPoint(pixelSum(frameAt.x(), margins.left()), pixelSum(frameAt.y(), margins.top())), w->size()));
 }
@@ -484,18 +496,27 @@ QPoint Window::wantedFrame(QPoint otherwise, const QMargins& margins) const {
 // manager that takes the position a window is made at and ignores later moves puts it where the
 // game says: the client area's position, which Qt also writes into WM_NORMAL_HINTS with the
 // user-position flag. Nothing of this window's frame is known yet, so the frame is taken to be as
-// large as that of the window it is placed from; a coordinate the game did not set is that
-// window's. A window the game leaves to the window system asks for nothing.
+// large as that of the window it is placed from, or as the one a manager that announces none will
+// draw; a coordinate the game did not set is that window's. A window the game leaves to the window
+// system asks for nothing.
 void Window::askPlace() {
     QWidget* w = built_->widget.get();
     if (!layout_.clientAt && !built_->pendingLeft && !built_->pendingTop)
         return;
     const QWidget* from = built_->placedFrom ? built_->placedFrom->widget() : nullptr;
-    const QMargins margins = from && from->windowHandle() ? from->windowHandle()->frameMargins() : QMargins();
+    const std::optional<QMargins> drawn = detail::drawnMargins(w->windowHandle());
+    const QMargins margins = drawn ? *drawn : from ? marginsOf(from) : QMargins();
     QPoint at = wantedFrame(from ? outer(from).topLeft() : w->geometry().topLeft(), margins);
     const QRect frame(at, w->size().grownBy(margins));
     at = within(at, frame, areaFor(frame));
-    w->setGeometry(QRect(QPoint(pixelSum(at.x(), margins.left()), pixelSum(at.y(), margins.top())), w->size()));
+    // Such a manager puts its frame's corner where the client area asks to stand, and takes a
+    // window that asks for the screen's corner for one that asks for no place: it stands a pixel
+    // aside instead.
+    if (!drawn)
+        at = QPoint(pixelSum(at.x(), margins.left()), pixelSum(at.y(), margins.top()));
+    else if (at.isNull())
+        at.setX(1);
+    w->setGeometry(QRect(at, w->size()));
 }
 
 // Applies a position set before the first showing, and the layout's own, now that the window
@@ -505,7 +526,7 @@ void Window::askPlace() {
 void Window::place() {
     QWidget* w = built_->widget.get();
     const QRect frame = outer(w);
-    QPoint at = wantedFrame(frame.topLeft(), w->windowHandle() ? w->windowHandle()->frameMargins() : QMargins());
+    QPoint at = wantedFrame(frame.topLeft(), marginsOf(w));
     at = within(at, frame, areaFor(QRect(at, frame.size())));
     // A window the game leaves where the window system put it is not moved at all.
     if (at != frame.topLeft())

@@ -3,12 +3,15 @@
 #include "X11Placement.h"
 
 #include <QGuiApplication>
+#include <QRect>
+#include <QScreen>
 #include <QWindow>
 
 #include <xcb/xcb.h>
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace tk::detail {
 
@@ -45,7 +48,103 @@ bool hasProperty(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property) 
     return has;
 }
 
+// weston's window manager says what it is only by name, and publishes nothing that locates its
+// frame: no _NET_FRAME_EXTENTS, no ConfigureNotify with the client's place. Its frame window
+// carries a shadow of its theme's margin around what it draws, a border on three sides and a title
+// bar on top; weston 10 draws them this size, in device pixels, at every scale, and no property
+// says otherwise, so they are assumed.
+constexpr const char* kWestonName = "Weston WM";
+constexpr int kWestonShadow = 32;
+constexpr int kWestonBorder = 6;
+constexpr int kWestonTitle = 27;
+
+// The window manager's check window, which a manager taking over replaces.
+xcb_window_t managerCheck(xcb_connection_t* c) {
+    static const xcb_atom_t checkAtom = atom(c, "_NET_SUPPORTING_WM_CHECK");
+    xcb_get_property_reply_t* check =
+        xcb_get_property_reply(c, xcb_get_property(c, 0, rootOf(c), checkAtom, XCB_ATOM_WINDOW, 0, 1), nullptr);
+    xcb_window_t manager = XCB_WINDOW_NONE;
+    if (check && check->format == 32 && xcb_get_property_value_length(check) >= 4)
+        manager = *static_cast<const xcb_window_t*>(xcb_get_property_value(check));
+    std::free(check);
+    return manager;
+}
+
+// The name a manager's check window gives it.
+std::string managerName(xcb_connection_t* c, xcb_window_t manager) {
+    xcb_get_property_reply_t* name = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, manager, atom(c, "_NET_WM_NAME"), atom(c, "UTF8_STRING"), 0, 64), nullptr);
+    std::string named;
+    if (name && name->format == 8)
+        named.assign(static_cast<const char*>(xcb_get_property_value(name)),
+                     static_cast<std::size_t>(xcb_get_property_value_length(name)));
+    std::free(name);
+    return named;
+}
+
+// The connection, where weston's window manager frames the windows on it. The frame is read at
+// every look at a window's place, so the manager's name is read once per manager.
+xcb_connection_t* underWeston() {
+    xcb_connection_t* c = connection();
+    if (!c)
+        return nullptr;
+    static xcb_window_t known = XCB_WINDOW_NONE;
+    static bool weston = false;
+    const xcb_window_t manager = managerCheck(c);
+    if (manager != known) {
+        known = manager;
+        weston = manager != XCB_WINDOW_NONE && managerName(c, manager) == kWestonName;
+    }
+    return weston ? c : nullptr;
+}
+
+// A device pixel of the whole screen in the window's own pixels: Qt scales each monitor about its
+// top-left corner.
+QPoint fromDevice(const QWindow* window, int x, int y) {
+    const QScreen* screen = window->screen();
+    const QPoint origin = screen ? screen->geometry().topLeft() : QPoint();
+    const qreal ratio = window->devicePixelRatio();
+    return QPoint(origin.x() + qRound((x - origin.x()) / ratio), origin.y() + qRound((y - origin.y()) / ratio));
+}
+
 } // namespace
+
+std::optional<QMargins> drawnMargins(const QWindow* window) {
+    if (!underWeston())
+        return std::nullopt;
+    const qreal ratio = window ? window->devicePixelRatio() : qGuiApp->devicePixelRatio();
+    const int border = qRound(kWestonBorder / ratio);
+    return QMargins(border, qRound(kWestonTitle / ratio), border, border);
+}
+
+std::optional<QRect> drawnFrame(const QWindow* window) {
+    xcb_connection_t* c = window ? underWeston() : nullptr;
+    if (!c)
+        return std::nullopt;
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, id), nullptr);
+    const xcb_window_t parent = tree ? tree->parent : xcb_window_t{XCB_WINDOW_NONE};
+    const xcb_window_t root = tree ? tree->root : xcb_window_t{XCB_WINDOW_NONE};
+    std::free(tree);
+    if (parent == XCB_WINDOW_NONE || parent == root)
+        return std::nullopt; // not framed yet
+    xcb_get_geometry_reply_t* size = xcb_get_geometry_reply(c, xcb_get_geometry(c, parent), nullptr);
+    xcb_translate_coordinates_reply_t* at =
+        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, parent, root, 0, 0), nullptr);
+    std::optional<QRect> frame;
+    if (size && at) {
+        // The frame window less its shadow is the frame drawn.
+        const int left = at->dst_x + kWestonShadow;
+        const int top = at->dst_y + kWestonShadow;
+        const int right = at->dst_x + size->width - kWestonShadow;
+        const int bottom = at->dst_y + size->height - kWestonShadow;
+        if (right > left && bottom > top)
+            frame = QRect(fromDevice(window, left, top), fromDevice(window, right, bottom) - QPoint(1, 1));
+    }
+    std::free(size);
+    std::free(at);
+    return frame;
+}
 
 bool framedLater() {
     xcb_connection_t* c = connection();

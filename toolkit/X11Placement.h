@@ -3,13 +3,16 @@
 #pragma once
 
 #include <QAbstractNativeEventFilter>
+#include <QMargins>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
+class QRect;
 class QWindow;
 
 namespace tk::detail {
@@ -17,6 +20,18 @@ namespace tk::detail {
 // Whether a window shown now is framed and placed later, by an X11 window manager, rather than
 // standing at once where it is put.
 bool framedLater();
+
+// A window manager that announces no frame, moves no window after mapping it, and puts the corner
+// of the frame it draws where the window asked for its client area (weston's): the margins it
+// draws around a window, in the window's own pixels (the application's, for a window not yet
+// made). Nothing under any other manager, which
+// announces its frame or lets Qt learn it.
+std::optional<QMargins> drawnMargins(const QWindow* window);
+
+// The frame such a manager drew around a shown window, in the window's own pixels of the whole
+// screen, as it stands: the manager tells the window nothing of its place. Nothing under any other
+// manager, or before the window is framed.
+std::optional<QRect> drawnFrame(const QWindow* window);
 
 // Watches an X11 window manager frame a window. Runs `placed` once, when the manager has framed
 // and placed the new window: after the window is mapped, its frame is known (the manager set
