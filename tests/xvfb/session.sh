@@ -41,7 +41,8 @@
 # the keyboard to a window, so the controls are pressed through the accessibility bus (press_at.py
 # beside this script) at the places a click would go, and the sessions that need keys (arrows,
 # --by-keys) skip. weston announces no frame extents; its frame is measured as drawn, the window it
-# reparents the client into less the shadow weston draws around it.
+# reparents the client into less the shadow weston draws around it. The places are checked there as
+# under every other manager.
 #
 # Each session takes the first free display number, so sessions run side by side.
 set -euo pipefail
@@ -358,18 +359,21 @@ kill -0 "$program_pid" 2>/dev/null || fail "the program ended before any click: 
 
 # ---- the main window ----
 window=$main
-# weston's window manager puts a frame where the window asks for its client area, and Qt learns
-# neither that frame nor where the window then stands: the game places no window where its layout
-# says there. Only the frames' standing on the screen is checked; the places are reported.
-if [ "$main_place" = unmoved ] || [ "$wm" = weston ]; then
+if [ "$main_place" = unmoved ]; then
     main_stands() { inside "$fx" "$fy" "$fw" "$fh"; }
 else
     read -r _ left top <<<"$main_place"
     main_stands() {
-        local l r t b
+        local l r t b want_x want_y
         read -r l r t b < <(extents_of "$main")
-        near "$fx" "$(clamp $(($(pixels "$left") - l)) "$fw" "$ax" "$aw")" &&
-            near "$fy" "$(clamp $(($(pixels "$top") - t)) "$fh" "$ay" "$ah")"
+        want_x=$(clamp $(($(pixels "$left") - l)) "$fw" "$ax" "$aw")
+        want_y=$(clamp $(($(pixels "$top") - t)) "$fh" "$ay" "$ah")
+        # weston's window manager takes a window that asks for the screen's corner for one that
+        # asks for no place, so the game asks a pixel aside.
+        if [ "$wm" = weston ] && [ "$want_x" = 0 ] && [ "$want_y" = 0 ]; then
+            want_x=$(pixels 15)
+        fi
+        near "$fx" "$want_x" && near "$fy" "$want_y"
     }
 fi
 settled=yes
@@ -378,7 +382,6 @@ mx=$fx my=$fy mw=$fw mh=$fh
 read -r cx cy _ _ < <(client_of "$main")
 echo "session: the main window's frame is $mx,$my ${mw}x$mh, its client area at $cx,$cy"
 [ -n "$settled" ] || fail "the main window does not stand where its layout puts it ($main_place)"
-[ "$wm" != weston ] || [ "$main_place" = unmoved ] || echo "session: weston: the main window stands where its layout puts its client area, not its frame"
 inside "$mx" "$my" "$mw" "$mh" || fail "the main window's frame is not wholly in the available area"
 if [ "$main_place" = unmoved ] && placed_by_program "$main"; then
     fail "the main window was placed by the program, not by the window system"
@@ -421,9 +424,8 @@ if [ "$mode" = food ]; then
     [ -n "$food" ] || fail "no window 'Food' appeared"
     window=$food
     case "$food_place" in
-    beside | below) [ "$wm" != weston ] || food_stands() { inside "$fx" "$fy" "$fw" "$fh"; } ;;&
-    beside) [ "$wm" = weston ] || food_stands() { near "$fx" "$(clamp $((mx + mw)) "$fw" "$ax" "$aw")"; } ;;
-    below) [ "$wm" = weston ] || food_stands() { near "$fy" "$(clamp $((my + mh)) "$fh" "$ay" "$ah")"; } ;;
+    beside) food_stands() { near "$fx" "$(clamp $((mx + mw)) "$fw" "$ax" "$aw")"; } ;;
+    below) food_stands() { near "$fy" "$(clamp $((my + mh)) "$fh" "$ay" "$ah")"; } ;;
     unmoved) food_stands() { ! placed_by_program "$food"; } ;;
     *) fail "no food place $food_place" ;;
     esac
@@ -435,15 +437,7 @@ if [ "$mode" = food ]; then
     inside "$fx" "$fy" "$fw" "$fh" || fail "the food window's frame is not wholly in the available area"
     # A window the game leaves unmoved stands where the window manager's policy puts it: xfwm4
     # centres new windows on the screen, over whatever is there.
-    if [ "$wm" = weston ]; then
-        case "$food_place" in
-        beside) echo "session: weston: the food window's frame stands at x $fx, beside the main window's at $((mx + mw))" ;;
-        below) echo "session: weston: the food window's frame stands at y $fy, below the main window's at $((my + mh))" ;;
-        esac
-        if [ "$fx" -lt $((mx + mw)) ] && [ "$mx" -lt $((fx + fw)) ] && [ "$fy" -lt $((my + mh)) ] && [ "$my" -lt $((fy + fh)) ]; then
-            echo "session: weston: the food window's frame covers the main window's"
-        fi
-    elif [ "$food_place" = unmoved ] && [ "$wm" = xfwm4 ]; then
+    if [ "$food_place" = unmoved ] && [ "$wm" = xfwm4 ]; then
         echo "session: xfwm4 centres new windows: the unmoved food window may cover the main window"
     elif [ "$main_at" = edge ]; then
         echo "session: the main window stands against its monitor's edge: the food window, pushed in, covers it"
