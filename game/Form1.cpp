@@ -1,4 +1,5 @@
-// The game frame: start-up, the binding of events, the tick dispatcher and the Exit button.
+// The game frame: the table of controls, start-up, the binding of events, the buttons a game
+// disables, the tick dispatcher and the Exit button.
 #include "game/Form1.h"
 #include "game/AssetFolder.h"
 #include "game/Rhythms.h"
