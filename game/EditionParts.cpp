@@ -17,13 +17,25 @@ tk::WindowLayout editionWindow(std::string name, tk::Twips clientWidth, tk::Twip
     return w;
 }
 
+tk::ControlRow pet(tk::Rect place, PetStarts start) {
+    tk::ControlRow row = tk::image("Image1", place).spoken("Питомец");
+    if (start == PetStarts::onItsEgg)
+        row.pictured("egg.bmp");
+    return row;
+}
+
+tk::ControlRow leftFir(tk::Rect place) {
+    return tk::image("Image3", place).stretched().pictured("fir.ico").spoken("Левая ёлка");
+}
+
+tk::ControlRow rightFir(tk::Rect place) {
+    return tk::image("Image2", place).stretched().pictured("fir.ico").spoken("Правая ёлка");
+}
+
+tk::ControlRow ground(tk::Twips top) { return tk::line("Line1", {6960, top}, {120, top}).spoken("Земля"); }
+
 std::vector<tk::ControlRow> firstScene() {
-    using namespace tk;
-    return {
-        image("Image3", {240, 360, 1335, 1470}).stretched().pictured("fir.ico").spoken("Левая ёлка"),
-        image("Image2", {5760, 360, 1215, 1470}).stretched().pictured("fir.ico").spoken("Правая ёлка"),
-        line("Line1", {6960, 1800}, {120, 1800}).spoken("Земля"),
-    };
+    return {leftFir({240, 360, 1335, 1470}), rightFir({5760, 360, 1215, 1470}), ground(1800)};
 }
 
 Rules earlierRules(std::string states) {

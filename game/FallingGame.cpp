@@ -10,12 +10,6 @@
 
 namespace game {
 
-void Form1::enableGameButtons(bool enabled) {
-    for (const std::string& name : rules_.gameButtons)
-        if (tk::Button* button = form1_->findButton(name))
-            button->setEnabled(enabled);
-}
-
 void Form1::resetFallingObjects() {
     // Each at its own height above the window; their lefts stay.
     if (I4)

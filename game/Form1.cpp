@@ -1,4 +1,5 @@
-// The game frame: start-up, the binding of events, the tick dispatcher and the Exit button.
+// The game frame: the table of controls, start-up, the binding of events, the buttons a game
+// disables, the tick dispatcher and the Exit button.
 #include "game/Form1.h"
 #include "game/AssetFolder.h"
 #include "game/Rhythms.h"
@@ -20,50 +21,61 @@ Form1::Form1(tk::Host& host, Edition edition)
 
 Form1::~Form1() = default;
 
-// clang-format off
+namespace {
+
+// "Ходить" shows the sun (and the end of a game, which runs it, too) unless the buttons only set a
+// state or "Ходить" only walks.
+bool goShowsTheSun(const Rules& r) { return !r.buttonsOnlySetState && !r.goButtonOnlyWalks; }
+
+} // namespace
+
 const std::vector<Form1::ControlEntry>& Form1::controlTable() {
     static const std::vector<ControlEntry> table = {
-        // name        member                 event                   bound if                  sets  every layout / needed by
         // The main tick, hatching and walking, and the way out.
-        {"Timer1",     &Controls::Timer1,     &Form1::Timer1_Timer,   nullptr,                  0,    true},
-        {"Image1",     &Controls::Image1,     &Form1::Image1_Click,   &Rules::petClickRevives,  0,    true},
-        {"Image2",     &Controls::Image2,     nullptr,                nullptr,                  0,    true},
-        {"Image3",     &Controls::Image3,     nullptr,                nullptr,                  0,    true},
-        {"Command1",   {},                    &Form1::Command1_Click},
+        {.name = "Timer1", .member = &Controls::Timer1, .event = &Form1::Timer1_Timer, .neededBy = {kTheGame}},
+        {.name = "Image1",
+         .member = &Controls::Image1,
+         .event = &Form1::Image1_Click,
+         .boundIf = &Rules::petClickRevives,
+         .neededBy = {kTheGame}},
+        {.name = "Image2", .member = &Controls::Image2, .neededBy = {kTheGame}},
+        {.name = "Image3", .member = &Controls::Image3, .neededBy = {kTheGame}},
+        {.name = "Command1", .event = &Form1::Command1_Click, .disabledDuringGame = true},
         // Eating.
-        {"Im_food",    &Controls::Im_food,    nullptr,                nullptr,                  0,    false, {"B_food", "B_eat"}},
-        {"B_food",     {},                    &Form1::B_food_Click},
-        {"B_eat",      {},                    nullptr,                nullptr,                  'E'},
+        {.name = "Im_food", .member = &Controls::Im_food, .neededBy = {{"B_food"}, {"B_eat"}}},
+        {.name = "B_food", .event = &Form1::B_food_Click, .disabledDuringGame = true},
+        {.name = "B_eat", .setsState = 'E'},
         // The robot and its friends' visit.
-        {"Timer2",     &Controls::Timer2,     &Form1::Timer2_Timer,   nullptr,                  0,    false, {"B_robot"}},
-        {"Im_robot",   &Controls::Im_robot,   nullptr,                nullptr,                  0,    false, {"B_robot", "Timer2"}},
-        {"ImageList1", &Controls::ImageList1},
-        {"B_robot",    {},                    &Form1::B_robot_Click},
+        {.name = "Timer2", .member = &Controls::Timer2, .event = &Form1::Timer2_Timer, .neededBy = {{"B_robot"}}},
+        {.name = "Im_robot", .member = &Controls::Im_robot, .neededBy = {{"B_robot"}, {"Timer2"}}},
+        {.name = "ImageList1", .member = &Controls::ImageList1},
+        {.name = "B_robot", .event = &Form1::B_robot_Click, .disabledDuringGame = true},
         // The falling-objects game and its lives.
-        {"Timer3",     &Controls::Timer3,     &Form1::Timer3_Timer,   nullptr,                  0,    false, {"B_play"}},
-        {"Timer4",     &Controls::Timer4,     &Form1::Timer4_Timer},
-        {"I4",         &Controls::I4},
-        {"I5",         &Controls::I5},
-        {"I6",         &Controls::I6},
-        {"Image4",     &Controls::Image4,     &Form1::Image4_Click},
-        {"Image5",     &Controls::Image5,     &Form1::Image5_Click},
-        {"Image6",     &Controls::Image6,     &Form1::Image6_Click},
-        {"B_play",     {},                    &Form1::B_play_Click},
+        {.name = "Timer3", .member = &Controls::Timer3, .event = &Form1::Timer3_Timer, .neededBy = {{"B_play"}}},
+        {.name = "Timer4", .member = &Controls::Timer4, .event = &Form1::Timer4_Timer},
+        {.name = "I4", .member = &Controls::I4},
+        {.name = "I5", .member = &Controls::I5},
+        {.name = "I6", .member = &Controls::I6},
+        {.name = "Image4", .member = &Controls::Image4, .event = &Form1::Image4_Click},
+        {.name = "Image5", .member = &Controls::Image5, .event = &Form1::Image5_Click},
+        {.name = "Image6", .member = &Controls::Image6, .event = &Form1::Image6_Click},
+        {.name = "B_play", .event = &Form1::B_play_Click, .disabledDuringGame = true},
         // The sky, and the buttons that change it.
-        {"Im_sun",     &Controls::Im_sun,     nullptr,                nullptr,                  0,    false, {"Timer4", "B_Go"}, true},
-        {"B_Go",       {},                    &Form1::B_Go_Click,     nullptr,                  'G'},
-        {"B_Sleep",    {},                    &Form1::B_Sleep_Click,  nullptr,                  'S'},
+        {.name = "Im_sun",
+         .member = &Controls::Im_sun,
+         .neededBy = {{"Timer4", goShowsTheSun}, {"B_Go", goShowsTheSun}}},
+        {.name = "B_Go", .event = &Form1::B_Go_Click, .setsState = 'G', .disabledDuringGame = true},
+        {.name = "B_Sleep", .event = &Form1::B_Sleep_Click, .setsState = 'S', .disabledDuringGame = true},
         // The vitals.
-        {"Timer5",     &Controls::Timer5,     &Form1::Timer5_Timer},
-        {"Slider1",    &Controls::Slider1,    nullptr,                nullptr,                  0,    false, {"Timer5"}},
-        {"Slider2",    &Controls::Slider2,    nullptr,                nullptr,                  0,    false, {"Timer5"}},
+        {.name = "Timer5", .member = &Controls::Timer5, .event = &Form1::Timer5_Timer},
+        {.name = "Slider1", .member = &Controls::Slider1, .neededBy = {{"Timer5"}}},
+        {.name = "Slider2", .member = &Controls::Slider2, .neededBy = {{"Timer5"}}},
         // Death and medicine.
-        {"B_death",    {},                    &Form1::B_death_Click,  nullptr,                  'D'},
-        {"B_med",      {},                    &Form1::B_med_Click},
+        {.name = "B_death", .event = &Form1::B_death_Click, .setsState = 'D', .disabledDuringGame = true},
+        {.name = "B_med", .event = &Form1::B_med_Click, .disabledDuringGame = true},
     };
     return table;
 }
-// clang-format on
 
 namespace {
 
@@ -93,19 +105,19 @@ void Form1::findControls() {
 
 void Form1::requireControls() const {
     const tk::Window& w = *form1_;
-    // Where the buttons only set a state, or "Ходить" only walks, nothing shows the sun.
-    const bool underTheSky = !rules_.buttonsOnlySetState && !rules_.goButtonOnlyWalks;
     for (const ControlEntry& row : controlTable()) {
         if (has(w, row.name))
             continue;
-        if (row.everyLayout)
-            throw tk::Failure(tk::filledIn(tk::translated("Failure", "%1: the layout has no %2"), {name_, row.name}));
-        if (row.onlyUnderTheSky && !underTheSky)
-            continue;
-        for (const char* needer : row.neededBy)
-            if (has(w, needer))
+        for (const Needer& needer : row.neededBy) {
+            if (needer.where && !needer.where(rules_))
+                continue;
+            if (!needer.control)
+                throw tk::Failure(
+                    tk::filledIn(tk::translated("Failure", "%1: the layout has no %2"), {name_, row.name}));
+            if (has(w, needer.control))
                 throw tk::Failure(tk::filledIn(tk::translated("Failure", "%1: the layout has no %2, which %3 needs"),
-                                               {name_, row.name, needer}));
+                                               {name_, row.name, needer.control}));
+        }
     }
 }
 
@@ -137,6 +149,14 @@ void Form1::bindEvents() {
         if (row.event && (!row.boundIf || rules_.*row.boundIf))
             w.onClick(row.name, [this, handler = row.event] { (this->*handler)(); });
     }
+}
+
+void Form1::enableGameButtons(bool enabled) {
+    if (!rules_.gameDisablesButtons)
+        return;
+    for (const ControlEntry& row : controlTable())
+        if (tk::Button* button = row.disabledDuringGame ? form1_->findButton(row.name) : nullptr)
+            button->setEnabled(enabled);
 }
 
 void Form1::Image4_Click() { Lives_Click(*Image4); }

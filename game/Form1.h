@@ -46,6 +46,15 @@ struct Controls {
     tk::ImageList* ImageList1 = nullptr;
 };
 
+// Who needs a control of the main window's table, so that a layout without it cannot be played:
+// the game itself, in every layout (no control named), or a control of the layout, wherever the
+// layout has that control and the edition's rules let its handler reach this one (no rule: under
+// any rules).
+struct Needer {
+    const char* control = nullptr;
+    bool (*where)(const Rules&) = nullptr;
+};
+
 class Form1 : public tk::Program, protected GameState, protected Controls {
 public:
     Form1(tk::Host& host, Edition edition);
@@ -66,9 +75,12 @@ protected:
     template <class Control> using In = Control* Controls::*;
     using Member = std::variant<std::monostate, In<tk::Timer>, In<tk::Image>, In<tk::Slider>, In<tk::ImageList>>;
 
+    // The game itself, which every layout must have a control for.
+    static constexpr Needer kTheGame{};
+
     // One row of the table of controls: a control's name, the member that holds it, the handler
-    // its Click or Timer event runs, and what needs it. A layout names a control in any case, as
-    // the window finds it.
+    // its Click or Timer event runs, who needs it, and whether a game of falling objects disables
+    // it. A layout names a control in any case, as the window finds it.
     struct ControlEntry {
         const char* name;
         Member member = {};
@@ -78,11 +90,11 @@ protected:
         // Where the buttons only set a state (buttonsOnlySetState), the state this one sets in
         // place of its handler.
         char setsState = 0;
-        // What needs it: every layout, or every layout that has one of these controls...
-        bool everyLayout = false;
-        std::vector<const char*> neededBy = {};
-        // ...where "Ходить" shows the sun (the buttons do more than set a state, and more than walk).
-        bool onlyUnderTheSky = false;
+        // Who needs it (none: the handlers look before they use it).
+        std::vector<Needer> neededBy = {};
+        // A button that "Играть" disables and a hit or the end of the game enables again, where
+        // the edition's game disables buttons (gameDisablesButtons).
+        bool disabledDuringGame = false;
     };
     // Every control a handler uses or binds, by behaviour. A new control is a row here and its place
     // in a layout.

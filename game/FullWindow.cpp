@@ -38,10 +38,10 @@ tk::WindowLayout fullWindow() {
             image("Im_robot", {-500, 5160, 480, 480}).pictured("robot.bmp").spoken("Робот"),
             image("I4", {3480, -600, 480, 480}).pictured("clock.ico").spoken("Часы"),
             image("Im_food", {2880, 5160, 600, 600}).hidden().spoken("Еда"),
-            image("Image3", {120, 4200, 1335, 1470}).stretched().pictured("fir.ico").spoken("Левая ёлка"),
-            image("Image2", {5880, 4200, 1215, 1470}).stretched().pictured("fir.ico").spoken("Правая ёлка"),
-            line("Line1", {6960, 5760}, {120, 5760}).spoken("Земля"),
-            image("Image1", {3840, 5160, 480, 480}).pictured("egg.bmp").spoken("Питомец"),
+            leftFir({120, 4200, 1335, 1470}),
+            rightFir({5880, 4200, 1215, 1470}),
+            ground(5760),
+            pet({3840, 5160, 480, 480}),
         });
     // clang-format on
 }

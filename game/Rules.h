@@ -3,7 +3,6 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "toolkit/Twips.h"
 
@@ -58,9 +57,9 @@ struct Rules {
     // Where every trip starts; none starts it where the robot stands.
     std::optional<tk::Twips> robotTripStartsAt;
 
-    // The buttons a game of falling objects disables, in this order (those the layout has).
-    std::vector<std::string> gameButtons = {"Command1", "B_death", "B_Go",   "B_Sleep",
-                                            "B_play",   "B_robot", "B_food", "B_med"};
+    // A game of falling objects disables the buttons the table of controls marks
+    // (disabledDuringGame), those the layout has, until a hit or its end.
+    bool gameDisablesButtons = true;
     // The clock and the padlock hit only with their bottom edge less than this far below the
     // pet's top (0: anywhere over the pet).
     tk::Twips hitBandTwips = 0;

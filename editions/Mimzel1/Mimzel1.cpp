@@ -28,7 +28,7 @@ tk::WindowLayout layout() {
     // clang-format on
     for (ControlRow& row : game::firstScene())
         rows.push_back(std::move(row));
-    rows.push_back(image("Image1", {3360, 840, 1095, 990}).stretched().spoken("Питомец"));
+    rows.push_back(game::pet({3360, 840, 1095, 990}, game::PetStarts::empty).stretched());
     return game::editionWindow("Form1", 7215, 3120, {}, std::move(rows));
 }
 

@@ -31,10 +31,10 @@ tk::WindowLayout layout() {
         // Above the window: nothing ever moves or shows it.
         image("I4", {3480, -600, 480, 480}).pictured("clock.ico").spoken("Часы"),
         image("Im_food", {2760, 1560, 480, 480}).hidden().stretched().spoken("Еда"),
-        image("Image3", {0, 480, 1335, 1470}).stretched().pictured("fir.ico").spoken("Левая ёлка"),
-        image("Image2", {5880, 600, 1215, 1470}).stretched().pictured("fir.ico").spoken("Правая ёлка"),
-        line("Line1", {6960, 2160}, {120, 2160}).spoken("Земля"),
-        image("Image1", {3840, 1560, 480, 480}).pictured("egg.bmp").spoken("Питомец"),
+        game::leftFir({0, 480, 1335, 1470}),
+        game::rightFir({5880, 600, 1215, 1470}),
+        game::ground(2160),
+        game::pet({3840, 1560, 480, 480}),
     });
     // clang-format on
 }

@@ -31,7 +31,7 @@ tk::WindowLayout layout() {
     // clang-format on
     for (ControlRow& row : game::firstScene())
         rows.push_back(std::move(row));
-    rows.push_back(image("Image1", {3720, 840, 1095, 990}).stretched().pictured("egg.bmp").spoken("Питомец"));
+    rows.push_back(game::pet({3720, 840, 1095, 990}).stretched());
     return game::editionWindow("Form1", 7215, 3120, {}, std::move(rows));
 }
 

@@ -30,13 +30,13 @@ tk::WindowLayout layout() {
         button("B_Sleep", "Спать", {1200, 4080, 975, 375}),
         button("B_food", "Кормить", {120, 4080, 975, 375}),
         timer("Timer1", game::kWalkingMs, On),
-        image("Image3", {240, 2160, 1215, 1575}).stretched().pictured("fir.ico").spoken("Левая ёлка"),
+        game::leftFir({240, 2160, 1215, 1575}),
         image("Im_robot", {1440, 2760, 960, 960}).hidden().stretched().pictured("robot.bmp").spoken("Робот"),
         image("Im_sun", {4320, 240, 480, 480}).pictured("sun.ico").spoken("Солнце или луна"),
         image("Im_food", {2880, 3000, 720, 720}).hidden().stretched().spoken("Еда"),
-        image("Image2", {5760, 2280, 1215, 1470}).stretched().pictured("fir.ico").spoken("Правая ёлка"),
-        line("Line1", {6960, 3840}, {120, 3840}).spoken("Земля"),
-        image("Image1", {3720, 2760, 1095, 990}).stretched().pictured("egg.bmp").spoken("Питомец"),
+        game::rightFir({5760, 2280, 1215, 1470}),
+        game::ground(3840),
+        game::pet({3720, 2760, 1095, 990}).stretched(),
     });
     // clang-format on
 }

@@ -64,7 +64,7 @@ std::unique_ptr<tk::Program> makeMimzel7(tk::Host& host) {
     e.rules.foodWindow = game::FoodWindowPlace::Below;
     e.rules.robotMeeting = game::RobotMeeting::RightEdgeTurns;
     e.rules.robotPictures = game::RobotPictures::FilesEachTick;
-    e.rules.gameButtons = {};
+    e.rules.gameDisablesButtons = false;
     return std::make_unique<Mimzel7>(host, std::move(e));
 }
 

@@ -202,7 +202,7 @@ private slots:
         QCOMPARE(g.controls.Timer3->enabled(), !hits);
         QCOMPARE(f.petPicture(), std::string(hits ? "d2.bmp" : "egg.bmp"));
         QCOMPARE(f.host.beeps, 0);
-        if (!g.rules().gameButtons.empty())
+        if (g.rules().gameDisablesButtons)
             QCOMPARE(enabledButtons(f), hits ? allEnabled(f) : noneEnabled(f));
     }
 

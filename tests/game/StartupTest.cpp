@@ -1,14 +1,15 @@
 // Start-up and the end of the program: the asset folder is the parent of the program's folder; a
 // missing picture ends the program with one message naming the file, at start before the window
 // shows or at the tick that needs it, and nothing runs afterwards; a layout without a control its
-// behaviours need cannot start; each edition has its own buttons; "Выход" and the frame's close
-// end the program with status 0.
+// behaviours need cannot start; the controls the handlers hold are those of their names; each
+// edition has its own buttons; "Выход" and the frame's close end the program with status 0.
 #include <QPushButton>
 #include <QTest>
+#include <QWidget>
 
 #include <algorithm>
-#include <type_traits>
-#include <variant>
+#include <tuple>
+#include <utility>
 
 #include "game/AssetFolder.h"
 #include "game/EditionParts.h"
@@ -237,39 +238,65 @@ private slots:
                      1200.0f);
     }
 
-    // Each row of the table of controls puts in its member the control of its name, in every
-    // edition with the game's main window, once the Load at start has found them: a row whose
-    // member is another control's would have a handler move the wrong picture.
-    void tableFindsEachControlInItsMember_data() {
+    // Each member of the controls holds the control of its own name, in every edition with the
+    // game's main window once the Load at start has found them, and that control is the one the
+    // player knows by that name: the right fir tree in Image2, the left in Image3, the pet in
+    // Image1. A member that held another control would have a handler move the wrong picture. The
+    // names and what each control is are written out here, apart from the table of controls.
+    void eachMemberHoldsTheControlOfItsName_data() {
         QTest::addColumn<QString>("edition");
         for (const std::string& edition : testing::editionNames())
             if (edition != "Mimzel1")
                 QTest::newRow(edition.c_str()) << QString::fromStdString(edition);
     }
-    void tableFindsEachControlInItsMember() {
+    void eachMemberHoldsTheControlOfItsName() {
         QFETCH(QString, edition);
         Fixture f{edition.toStdString()};
         f.start();
-        auto& g = f.game();
-        int held = 0;
-        for (const testing::Game::ControlEntry& row : testing::Game::controlTable())
-            std::visit(
-                [&](auto member) {
-                    if constexpr (!std::is_same_v<decltype(member), std::monostate>) {
-                        const void* control = g.controls.*member;
-                        const tk::Window& w = f.window();
-                        const void* named = w.findImage(row.name)   ? static_cast<const void*>(w.findImage(row.name))
-                                            : w.findTimer(row.name) ? static_cast<const void*>(w.findTimer(row.name))
-                                            : w.findSlider(row.name)
-                                                ? static_cast<const void*>(w.findSlider(row.name))
-                                                : static_cast<const void*>(w.findImageList(row.name));
-                        QVERIFY2(control == named, row.name);
-                        held += control != nullptr;
-                    }
-                },
-                row.member);
-        // Every edition has at least the main tick, the pet and the two fir trees.
-        QVERIFY(held >= 4);
+        const game::Controls& held = f.game().controls;
+        const tk::Window& w = f.window();
+        using game::Controls;
+        // clang-format off
+        const std::pair<const char*, tk::Timer* Controls::*> timers[] = {
+            {"Timer1", &Controls::Timer1}, {"Timer2", &Controls::Timer2}, {"Timer3", &Controls::Timer3},
+            {"Timer4", &Controls::Timer4}, {"Timer5", &Controls::Timer5},
+        };
+        // The images and sliders, each with what a screen reader calls it.
+        const std::tuple<const char*, tk::Image* Controls::*, const char*> images[] = {
+            {"Image1", &Controls::Image1, "Питомец"},
+            {"Image2", &Controls::Image2, "Правая ёлка"},
+            {"Image3", &Controls::Image3, "Левая ёлка"},
+            {"Image4", &Controls::Image4, "Первая жизнь"},
+            {"Image5", &Controls::Image5, "Вторая жизнь"},
+            {"Image6", &Controls::Image6, "Третья жизнь"},
+            {"Im_sun", &Controls::Im_sun, "Солнце или луна"},
+            {"Im_robot", &Controls::Im_robot, "Робот"},
+            {"Im_food", &Controls::Im_food, "Еда"},
+            {"I4", &Controls::I4, "Часы"},
+            {"I5", &Controls::I5, "Замок"},
+            {"I6", &Controls::I6, "Мишень"},
+        };
+        const std::tuple<const char*, tk::Slider* Controls::*, const char*> sliders[] = {
+            {"Slider1", &Controls::Slider1, "Бодрость"},
+            {"Slider2", &Controls::Slider2, "Сытость"},
+        };
+        // clang-format on
+        for (const auto& [name, member] : timers)
+            QVERIFY2(held.*member == w.findTimer(name), name);
+        for (const auto& [name, member, spoken] : images) {
+            QVERIFY2(held.*member == w.findImage(name), name);
+            if (held.*member)
+                QCOMPARE(testing::widgetOf(*(held.*member))->accessibleName(), QString::fromUtf8(spoken));
+        }
+        for (const auto& [name, member, spoken] : sliders) {
+            QVERIFY2(held.*member == w.findSlider(name), name);
+            if (held.*member)
+                QCOMPARE(testing::widgetOf(*(held.*member))->accessibleName(), QString::fromUtf8(spoken));
+        }
+        QCOMPARE(held.ImageList1, w.findImageList("ImageList1"));
+        // Every edition has the main tick, the pet and the two fir trees, the right one to the right.
+        QVERIFY(held.Timer1 && held.Image1 && held.Image2 && held.Image3);
+        QVERIFY(held.Image2->left() > held.Image3->left());
     }
 
     // What each edition gives the player to press, left to right: the caption, or the control's
