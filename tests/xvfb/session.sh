@@ -13,7 +13,7 @@
 # pet_at.py), then "Выход".
 #
 # LAYOUTS is the tool that prints the edition's controls and the places of its windows from its
-# layout tables; nothing of a layout is written here. Every window must stand with its whole frame
+# layout tables, here in pixels (--pixels); nothing of a layout is written here. Every window must stand with its whole frame
 # in the screen's available area (_NET_WORKAREA, else the screen); the main window's client area
 # where its layout puts it, as far as the frame allows; the food window against the main window's
 # right edge (beside) or bottom edge (below), as far as the screen allows, or where the window
@@ -30,7 +30,8 @@
 # area.
 #
 # --wm NAME: openbox (with openbox.xml beside this script), fluxbox, icewm, xfwm4 or metacity on
-# Xvfb, or mutter, GNOME's compositor, headless with XWayland. Without it Xvfb runs bare and no
+# Xvfb, or mutter, GNOME's compositor, headless with XWayland, each started by start_wm
+# (../support/xvfb.sh), which returns once it manages windows. Without it Xvfb runs bare and no
 # window has a frame. A window manager that is not installed or cannot run here skips the session
 # (status 77) with a line saying so. The controls are clicked, under mutter too (XWayland takes
 # xdotool's clicks); only --by-keys reaches one by keys. --scale: Qt's QT_SCALE_FACTOR for the
