@@ -81,9 +81,6 @@ rm "$moon"
 start_program "$work/nomoon.log" "$game/$commanddir/mimzel7"
 main=$(main_window "$work/nomoon.log")
 click_control "$main" "$layouts" Mimzel7 main B_Sleep # Спать
-for _ in $(seq $((WAIT_S * 10))); do
-    grep -qF "$moon" "$work/nomoon.log" && break
-    sleep 0.1
-done
+wait_for grep -qF "$moon" "$work/nomoon.log" || true
 grep -qF "$moon" "$work/nomoon.log" || fail "without $moon, mimzel7 said: $(cat "$work/nomoon.log")"
 echo "installed: both editions ran from $game"

@@ -70,19 +70,16 @@ done
 if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
     start_x "$work"
     LANGUAGE= LC_ALL= LC_MESSAGES= LANG=ru_RU.UTF-8 start_program "$work/dialog.log" "$work/dist/Mimzel10/Mimzel10"
-    for _ in $(seq $((WAIT_S * 10))); do
-        grep -q "Не удаётся загрузить картинку" "$work/dialog.log" && break
-        sleep 0.1
-    done
+    wait_for grep -q "Не удаётся загрузить картинку" "$work/dialog.log" || true
     expect "Mimzel10's failure on X11, ru_RU.UTF-8" "$(cat "$work/dialog.log")" \
         "Mimzel: Не удаётся загрузить картинку $missing: файл не найден"
     # The dialog, titled with the game's name as in every locale, waits beside the main window.
     shown=0
-    for _ in $(seq $((WAIT_S * 10))); do
+    two_shown() {
         shown=$(xdotool search --onlyvisible --name '^Mimzel$' 2>/dev/null | wc -l) || true
-        [ "$shown" -ge 2 ] && break
-        sleep 0.1
-    done
+        [ "$shown" -ge 2 ]
+    }
+    wait_for two_shown || true
     [ "$shown" -ge 2 ] || problem "no failure dialog beside Mimzel10's window"
     kill -0 "$program_pid" 2>/dev/null || problem "Mimzel10 ended before its failure dialog was answered"
 else

@@ -42,10 +42,7 @@ launched() {
     launched_pid=$pid
     stop_pid "$launched_pid"
     # Not a child of this shell: waited for by hand.
-    for _ in $(seq $((WAIT_S * 10))); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-    done
+    wait_for gone "$pid" || true
     launched_pid=
     echo "launched: $edition from the menu entry"
 }

@@ -52,12 +52,10 @@ mkdir -m 700 "$runtime"
 XDG_RUNTIME_DIR=$runtime weston --backend=headless-backend.so --socket=wayland-game --idle-time=0 \
     >"$work/weston.log" 2>&1 &
 weston_pid=$!
-for _ in $(seq $((WAIT_S * 10))); do
-    [ -S "$runtime/wayland-game" ] && break
-    kill -0 "$weston_pid" 2>/dev/null || fail "weston did not start: $(cat "$work/weston.log")"
-    sleep 0.1
-done
-[ -S "$runtime/wayland-game" ] || fail "weston made no socket"
+if ! wait_for --while "$weston_pid" test -S "$runtime/wayland-game"; then
+    gone "$weston_pid" && fail "weston did not start: $(cat "$work/weston.log")"
+    fail "weston made no socket"
+fi
 
 pid=
 # start NAME VARIABLE=VALUE... -- ARGUMENTS...: starts the program in a clean environment with
@@ -80,24 +78,25 @@ start() {
 # or "ended", with the program's status in $status; the program is ended once seen.
 where=
 status=
+# showed NAME TITLE DISPLAY XAUTHORITY: whether the window has shown, or the program has ended,
+# setting $where (and $status).
+showed() {
+    local name=$1 title=$2 display=$3 authority=$4
+    if grep -qF "set_title(\"$title\")" "$work/$name.log"; then
+        where=wayland
+    elif DISPLAY=$display XAUTHORITY=$authority xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1; then
+        where=x11
+    elif gone "$pid"; then
+        status=0
+        wait "$pid" || status=$?
+        pid=
+        where=ended
+    fi
+    [ "$where" != none ]
+}
 opened() {
-    local name=$1 title=$2 display=${3:-$x_display} authority=${4:-}
     where=none
-    for _ in $(seq $((WAIT_S * 10))); do
-        if grep -qF "set_title(\"$title\")" "$work/$name.log"; then
-            where=wayland
-        elif DISPLAY=$display XAUTHORITY=$authority xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1; then
-            where=x11
-        elif ! kill -0 "$pid" 2>/dev/null; then
-            status=0
-            wait "$pid" || status=$?
-            pid=
-            where=ended
-            return
-        fi
-        [ "$where" = none ] || break
-        sleep 0.1
-    done
+    wait_for showed "$1" "$2" "${3:-$x_display}" "${4:-}"
     stop_pid "$pid"
     pid=
 }
@@ -129,10 +128,7 @@ both=(DISPLAY="$x_display" WAYLAND_DISPLAY=wayland-game XDG_SESSION_TYPE=wayland
 expect both Mimzel x11 "${both[@]}" --
 expect wayland-only Mimzel wayland WAYLAND_DISPLAY=wayland-game --
 start app-id WAYLAND_DISPLAY=wayland-game --
-for _ in $(seq $((WAIT_S * 10))); do
-    grep -q 'set_app_id(' "$work/app-id.log" && break
-    sleep 0.1
-done
+wait_for grep -q 'set_app_id(' "$work/app-id.log"
 stop_pid "$pid"
 pid=
 grep -qF "set_app_id(\"$desktop_id\")" "$work/app-id.log" ||

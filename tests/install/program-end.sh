@@ -47,6 +47,21 @@ marked() {
         fi
     done
 }
+# Whether no process carries MARK, those that do in $left.
+none_left() {
+    left=$(marked "$1")
+    [ -z "$left" ]
+}
+
+# Whether the program's failure dialog shows: a visible window of the game's name, of the dialog
+# type (beside the main window, or alone where the failure comes before it).
+dialog_shown() {
+    local window
+    for window in $(xdotool search --onlyvisible --name '^Mimzel$' 2>/dev/null); do
+        xprop -id "$window" -notype _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_DIALOG && return 0
+    done
+    return 1
+}
 
 case "$mode" in
 leaves-nothing)
@@ -76,12 +91,8 @@ leaves-nothing)
             click_control "$main" "$layouts" "$edition" main Command1 # Выход
             ;;
         failure)
-            # The message is on stderr before the dialog shows it; Return is its button.
-            for _ in $(seq $((WAIT_S * 10))); do
-                grep -q "Cannot load picture" "$work/log" && break
-                sleep 0.1
-            done
-            sleep 1
+            # Return is its button.
+            wait_for dialog_shown || fail "$name: no failure dialog showed; the program said: $(cat "$work/log")"
             for window in $(xdotool search --onlyvisible --name '^Mimzel$' 2>/dev/null); do
                 xdotool key --window "$window" Return 2>/dev/null || true
             done
@@ -94,8 +105,8 @@ leaves-nothing)
         wait_end || fail "$name: the program did not end; it said: $(cat "$work/log")"
         [ "$program_status" -eq "$expected" ] ||
             fail "$name: status $program_status, not $expected; it said: $(cat "$work/log")"
-        sleep 0.5 # a process it started may take a moment to go by itself
-        left=$(marked "$mark")
+        # A process it started may take a moment to go by itself.
+        wait_for 0.5 none_left "$mark" || true
         [ -z "$left" ] || fail "$name: processes left after the program ended: $left"
         left=$(find "$temporary" "$XDG_RUNTIME_DIR" -mindepth 1)
         [ -z "$left" ] || fail "$name: files left after the program ended: $left"

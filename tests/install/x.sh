@@ -2,12 +2,13 @@
 #
 #   start_x WORK        starts Xvfb on the first free display and exports DISPLAY
 #   start_program LOG PROGRAM...   starts a program on it; its pid in $program_pid
-#   click_control WINDOW LAYOUTS EDITION FORM NAME   clicks a control where its layout table puts it;
-#                       LAYOUTS is the program that prints an edition's tables, FORM is main or food
+#   click_control WINDOW LAYOUTS EDITION FORM NAME   clicks a control where its layout table puts it,
+#                       at Qt's scale $scale (1 unless the caller sets it); LAYOUTS is the program
+#                       that prints an edition's tables, FORM is main or food
 #   main_window LOG     the main window of the program just started, drawn and taking clicks
 #
-# and what ../support/xvfb.sh has (window_named, click_rect, wait_end among them). A caller sets a
-# trap calling stop_x on exit.
+# and what ../support/xvfb.sh has (wait_for, window_named, click_at, wait_end among them). A
+# caller sets a trap calling stop_x on exit.
 
 . "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh"
 
@@ -36,11 +37,11 @@ start_program() {
 }
 
 click_control() {
-    local window=$1 layouts=$2 edition=$3 form=$4 name=$5 rect
-    rect=$(rect_in <("$layouts" "$edition" 2>/dev/null) "$form" "$name") ||
+    local window=$1 layouts=$2 edition=$3 form=$4 name=$5 centre
+    centre=$(centre_in <("$layouts" --pixels "${scale:-1}" "$edition" 2>/dev/null) "$form" "$name") ||
         fail "no $name in the $form window of $edition's layout"
-    # shellcheck disable=SC2086 # the rect is four numbers
-    click_rect "$window" $rect
+    # shellcheck disable=SC2086 # the centre is two numbers
+    click_at "$window" $centre
 }
 
 # The main window of the program just started, drawn and taking clicks.

@@ -53,7 +53,7 @@ shoot() {
         shift
     done
     [ $# -eq 0 ] || shift
-    xdotool mousemove --sync 1279 1023 # off the windows, so that no button is drawn under the pointer
+    pointer_to 1279 1023 # off the windows, so that no button is drawn under the pointer
     start_program "$work/$theme.log" env "${variables[@]}" "$program" "$@"
     local main food
     main=$(main_window "$work/$theme.log")

@@ -5,7 +5,8 @@
 #
 #   random_play.sh LAYOUTS PROGRAM EDITION SECONDS SEED
 #
-# LAYOUTS is the program that lists an edition's clickable controls from its layout tables.
+# LAYOUTS is the program that lists an edition's clickable controls from its layout tables, here
+# in the screen's pixels (the program runs at scale 1).
 # The same SEED plays the same sequence of events (the program's own timing still varies).
 set -euo pipefail
 
@@ -27,10 +28,11 @@ fail() {
 }
 
 # ---- the controls, from the layout ----
-"$layouts" "$edition" >"$work/controls" 2>/dev/null || fail "no controls listed"
+"$layouts" --pixels 1 "$edition" >"$work/controls" 2>/dev/null || fail "no controls listed"
 mapfile -t main_controls < <(awk '$1 == "main"' "$work/controls")
 mapfile -t food_controls < <(awk '$1 == "food"' "$work/controls")
 exit_rect=$(rect_in "$work/controls" main Command1) || fail "no \"Выход\" in the layout"
+exit_at=$(centre_in "$work/controls" main Command1)
 
 # ---- the X server, on a display of its own choosing ----
 start_xvfb "$work"
@@ -51,12 +53,12 @@ geometry() {
     [ -n "${X:-}" ] && [ -n "${WIDTH:-}" ]
 }
 
-# Clicks at twips (x, y) of the client area of window $1; a place left of or above the screen
-# is clicked at its edge.
-click_twips() {
+# Clicks at pixel (x, y) of the client area of window $1; a place left of or above the screen is
+# clicked at its edge.
+click_pixel() {
     local X= Y= WIDTH= HEIGHT= SCREEN= WINDOW= x y
     geometry "$1" || return 0 # it has just gone: the program is ending
-    x=$((X + $2 / 15)) y=$((Y + $3 / 15))
+    x=$((X + $2)) y=$((Y + $3))
     xdotool mousemove "$((x < 0 ? 0 : x))" "$((y < 0 ? 0 : y))" click 1 2>/dev/null || true
 }
 
@@ -64,10 +66,10 @@ click_twips() {
 click_control() {
     local window=$1 name left top width height
     read -r _ name left top width height _ <<<"$2"
-    click_twips "$window" $((left + RANDOM % (width > 0 ? width : 1))) $((top + RANDOM % (height > 0 ? height : 1)))
+    click_pixel "$window" $((left + RANDOM % (width > 0 ? width : 1))) $((top + RANDOM % (height > 0 ? height : 1)))
 }
 
-in_exit() { # twips x y inside "Выход"?
+in_exit() { # pixel x y inside "Выход"?
     local l t w h
     read -r l t w h <<<"$exit_rect"
     [ "$1" -ge "$l" ] && [ "$1" -lt $((l + w)) ] && [ "$2" -ge "$t" ] && [ "$2" -lt $((t + h)) ]
@@ -87,8 +89,8 @@ while [ "$SECONDS" -lt "$end" ]; do
     elif [ "$roll" -lt 55 ]; then
         # Anywhere in the main window but on "Выход".
         if geometry "$main"; then
-            x=$((RANDOM % (WIDTH * 15))) y=$((RANDOM % (HEIGHT * 15)))
-            in_exit "$x" "$y" || click_twips "$main" "$x" "$y"
+            x=$((RANDOM % WIDTH)) y=$((RANDOM % HEIGHT))
+            in_exit "$x" "$y" || click_pixel "$main" "$x" "$y"
         fi
     elif [ "$roll" -lt 70 ] && [ ${#food_controls[@]} -gt 0 ]; then
         food=$(xdotool search --onlyvisible --name '^Food$' 2>/dev/null | head -n1) || true
@@ -104,13 +106,14 @@ alive || fail "the program ended during play, after $events events"
 echo "random play of $edition: $events events in $seconds s"
 
 # ---- "Выход" until it ends: in a game it is disabled until the game ends ----
-read -r l t w h <<<"$exit_rect"
-deadline=$((SECONDS + 90))
-while alive && [ "$SECONDS" -lt "$deadline" ]; do
-    click_twips "$main" $((l + w / 2)) $((t + h / 2))
-    sleep 0.5
-done
-alive && fail "\"Выход\" did not end the program within 90 s"
+# A click on it every half second; whether the program has ended.
+exit_clicked() {
+    # shellcheck disable=SC2086 # the centre is two numbers
+    click_pixel "$main" $exit_at
+    sleep 0.4
+    ! alive
+}
+wait_for 90 exit_clicked || fail "\"Выход\" did not end the program within 90 s"
 status=0
 wait "$program_pid" || status=$?
 program_pid=

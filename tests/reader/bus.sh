@@ -7,15 +7,14 @@
 
 bus_pid=
 
+a11y_bus_answers() {
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1
+}
+
 start_a11y_bus() {
-    local launcher=$1 log=$2 _
+    local launcher=$1 log=$2
     [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || fail "no session bus: run under dbus-run-session"
     "$launcher" --launch-immediately >"$log" 2>&1 &
     bus_pid=$!
-    for _ in $(seq $((WAIT_S * 10))); do
-        dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-            >/dev/null 2>&1 && return 0
-        sleep 0.1
-    done
-    fail "the accessibility bus did not start: $(cat "$log")"
+    wait_for a11y_bus_answers || fail "the accessibility bus did not start: $(cat "$log")"
 }

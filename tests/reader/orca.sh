@@ -10,7 +10,7 @@
 # so Orca finds no speech server and none outlives the test. Orca speaks its own words in English
 # (LC_ALL=C.UTF-8); the game's words are its own.
 #
-#   dbus-run-session -- orca.sh PROGRAM AT_SPI_BUS_LAUNCHER OPENBOX_CONFIG
+#   dbus-run-session -- orca.sh PROGRAM AT_SPI_BUS_LAUNCHER
 #
 # ORCA_KEEP=FILE keeps what Orca said in FILE, to read. Orca runs once per user: where another
 # Orca of this user runs already (another session's, another run of this test), it refuses to
@@ -20,17 +20,17 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../install/x.sh"
 . "$here/bus.sh"
 
-[ $# -eq 3 ] || fail "usage: dbus-run-session -- orca.sh PROGRAM AT_SPI_BUS_LAUNCHER OPENBOX_CONFIG"
-program=$1 launcher=$2 openbox_config=$3
+[ $# -eq 2 ] || fail "usage: dbus-run-session -- orca.sh PROGRAM AT_SPI_BUS_LAUNCHER"
+program=$1 launcher=$2
 
 work=$(mktemp -d)
-wm_pid= orca_pid=
+orca_pid=
 spoken="$work/orca.out"
 cleanup() {
     if [ -n "${ORCA_KEEP:-}" ]; then grep -a "SPEECH OUTPUT" "$spoken" >"$ORCA_KEEP" 2>/dev/null || true; fi
     stop_pid "$program_pid" "$orca_pid"
     program_pid=
-    stop_group "$wm_pid"
+    stop_wms
     stop_pid "$bus_pid"
     stop_x
     rm -rf "$work"
@@ -43,13 +43,7 @@ mkdir -p "$HOME"
 start_x "$work"
 runtime_dir "$work/runtime"
 
-setsid openbox --sm-disable --config-file "$openbox_config" >"$work/wm.log" 2>&1 &
-wm_pid=$!
-for _ in $(seq $((WAIT_S * 10))); do
-    xprop -root -notype _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
-    kill -0 "$wm_pid" 2>/dev/null || fail "openbox did not start: $(cat "$work/wm.log")"
-    sleep 0.1
-done
+start_wm openbox "$work" || fail "$wm_problem"
 
 start_a11y_bus "$launcher" "$work/bus.log"
 gsettings set org.gnome.desktop.a11y.applications screen-reader-enabled true ||
@@ -62,28 +56,30 @@ LC_ALL=C.UTF-8 SPEECHD_CMD=/bin/false script --quiet --flush --return --command 
     "orca --user-prefs '$work/orca' --disable braille --debug-file /dev/tty" "$spoken" >"$work/orca.log" 2>&1 &
 orca_pid=$!
 
+# heard_next WORDS: whether Orca has said an utterance that begins with WORDS after the last one
+# found so far, which it then is.
+heard=0
+heard_next() {
+    local at
+    at=$(grep -an "SPEECH OUTPUT: '" "$spoken" 2>/dev/null | awk -F: -v from="$heard" -v w="SPEECH OUTPUT: '$1" \
+        '$1 > from && index($0, w) { print $1; exit }') || true
+    [ -n "$at" ] && heard=$at
+}
 # said WORDS: waits until Orca has said an utterance that begins with WORDS, after the last one
 # found so far.
-heard=0
 said() {
-    local words=$1 at _
-    for _ in $(seq $((WAIT_S * 10))); do
-        at=$(grep -an "SPEECH OUTPUT: '" "$spoken" 2>/dev/null | awk -F: -v from="$heard" -v w="SPEECH OUTPUT: '$words" \
-            '$1 > from && index($0, w) { print $1; exit }') || true
-        if [ -n "$at" ]; then
-            heard=$at
-            echo "orca: said '$words'"
-            return 0
+    local words=$1
+    if wait_for --while "$orca_pid" heard_next "$words"; then
+        echo "orca: said '$words'"
+        return 0
+    fi
+    if gone "$orca_pid"; then
+        if grep -aq "Another screen reader process is already running" "$spoken"; then
+            echo "orca: skipped: another Orca of this user runs already, and Orca runs once per user"
+            exit 77
         fi
-        if ! kill -0 "$orca_pid" 2>/dev/null; then
-            if grep -aq "Another screen reader process is already running" "$spoken"; then
-                echo "orca: skipped: another Orca of this user runs already, and Orca runs once per user"
-                exit 77
-            fi
-            fail "Orca ended: $(tail -n5 "$spoken")"
-        fi
-        sleep 0.1
-    done
+        fail "Orca ended: $(tail -n5 "$spoken")"
+    fi
     fail "Orca never said '$words'; it said, last: $(grep -a "SPEECH OUTPUT" "$spoken" | tail -n8 | sed 's/.*SPEECH OUTPUT: //')"
 }
 said "Screen reader on"

@@ -13,7 +13,7 @@
 # pet_at.py), then "Выход".
 #
 # LAYOUTS is the tool that prints the edition's controls and the places of its windows from its
-# layout tables; nothing of a layout is written here. Every window must stand with its whole frame
+# layout tables, here in pixels (--pixels); nothing of a layout is written here. Every window must stand with its whole frame
 # in the screen's available area (_NET_WORKAREA, else the screen); the main window's client area
 # where its layout puts it, as far as the frame allows; the food window against the main window's
 # right edge (beside) or bottom edge (below), as far as the screen allows, or where the window
@@ -30,7 +30,8 @@
 # area.
 #
 # --wm NAME: openbox (with openbox.xml beside this script), fluxbox, icewm, xfwm4 or metacity on
-# Xvfb, or mutter, GNOME's compositor, headless with XWayland. Without it Xvfb runs bare and no
+# Xvfb, or mutter, GNOME's compositor, headless with XWayland, each started by start_wm
+# (../support/xvfb.sh), which returns once it manages windows. Without it Xvfb runs bare and no
 # window has a frame. A window manager that is not installed or cannot run here skips the session
 # (status 77) with a line saying so. The controls are clicked, under mutter too (XWayland takes
 # xdotool's clicks); only --by-keys reaches one by keys. --scale: Qt's QT_SCALE_FACTOR for the
@@ -103,10 +104,7 @@ if [ -n "$then_wm" ] && ! command -v "$then_wm" >/dev/null; then
     skip "$then_wm is not installed"
 fi
 [ -x "$program" ] || fail "no program at $program"
-case "$wm" in
-'' | openbox | fluxbox | icewm | xfwm4 | metacity | mutter | weston) ;;
-*) fail "no window manager $wm in this session" ;;
-esac
+[ -z "$wm" ] || [[ " $window_managers " == *" $wm "* ]] || fail "no window manager $wm in this session"
 if [ -n "$wm" ] && ! command -v "$wm" >/dev/null; then
     skip "$wm is not installed"
 fi
@@ -125,32 +123,39 @@ if [ "$wm" = weston ]; then
 fi
 
 work=$(mktemp -d)
-wm_pid=
-then_wm_pid=
 bus_pid=
 cleanup() {
     stop_pid "$program_pid" "$bus_pid"
-    stop_group "$then_wm_pid"
-    # The window manager runs in a process group of its own, with the session bus and helpers it
+    # Each window manager runs in a process group of its own, with the session bus and helpers it
     # started (and XWayland, under mutter): all of them go with it.
-    stop_group "$wm_pid"
+    stop_wms
     stop_pid "$server_pid"
     rm -rf "$work" 2>/dev/null || true
 }
 trap cleanup EXIT
 
 # ---- the layout ----
-"$layouts" "$edition" >"$work/layouts" 2>"$work/layouts.log" || fail "no layout for $edition: $(cat "$work/layouts.log")"
-# The rect of control $2 of window $1: LEFT TOP WIDTH HEIGHT in twips, in its client area.
-rect_of() { rect_in "$work/layouts" "$1" "$2" || fail "the $1 window of $edition has no $2"; }
+# In pixels of the screen at the program's scale, and in Qt's own pixels (scale 1), which the
+# accessibility bus gives at every scale.
+for listing in "pixels --pixels $scale" "qt-pixels --pixels 1"; do
+    read -r file options <<<"$listing"
+    # shellcheck disable=SC2086 # the option and its scale
+    "$layouts" $options "$edition" >"$work/$file" 2>"$work/layouts.log" ||
+        fail "no layout for $edition: $(cat "$work/layouts.log")"
+done
+# The rect of control $2 of window $1: LEFT TOP WIDTH HEIGHT in pixels, in its client area.
+rect_of() { rect_in "$work/pixels" "$1" "$2" || fail "the $1 window of $edition has no $2"; }
+# The pixel of its client area a click on control $2 of window $1 goes to, in listing $3 (the
+# screen's pixels unless it says otherwise).
+centre_of() { centre_in "${3:-$work/pixels}" "$1" "$2" || fail "the $1 window of $edition has no $2"; }
 # The tab index of control $2 of window $1.
-tab_of() { awk -v w="$1" -v n="$2" '$1 == w && $2 == n { print $7 }' "$work/layouts"; }
-place_of() { awk -v w="$1" '$1 == "place" && $2 == w { $1 = $2 = ""; print substr($0, 3) }' "$work/layouts"; }
-read -r -a exit_rect < <(rect_of main Command1)
+tab_of() { awk -v w="$1" -v n="$2" '$1 == w && $2 == n { print $7 }' "$work/pixels"; }
+place_of() { awk -v w="$1" '$1 == "place" && $2 == w { $1 = $2 = ""; print substr($0, 3) }' "$work/pixels"; }
+centre_of main Command1 >/dev/null
 main_place=$(place_of main)
 if [ "$mode" = food ]; then
-    read -r -a food_button < <(rect_of main B_food)
-    read -r -a food_picture < <(rect_of food Image1)
+    centre_of main B_food >/dev/null
+    centre_of food Image1 >/dev/null
     food_place=$(place_of food)
     [ -n "$food_place" ] || fail "$edition has no food window"
 fi
@@ -161,22 +166,13 @@ unset WAYLAND_DISPLAY XDG_SESSION_TYPE
 export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache" XDG_DATA_HOME="$work/data"
 mkdir -p "$HOME"
 if [ "$wm" = mutter ] || [ "$wm" = weston ]; then
-    # A runtime folder of this session's own, where mutter leaves XWayland's Xauthority file.
-    runtime_dir "$work/run"
-    started=yes
-    "start_$wm" "$XDG_RUNTIME_DIR" "$work/wm.log" || started=
-    wm_pid_of=${wm}_pid
-    wm_pid=${!wm_pid_of}
-    [ -n "$started" ] || skip "$wm cannot run here, or named no X display: $(tail -n3 "$work/wm.log" 2>/dev/null)"
+    # A compositor with an XWayland of its own, in a runtime folder of this session's own. Under
+    # mutter the session is a Wayland one, as a GNOME desktop sets it, with an X server answering
+    # beside it: the programs choose for themselves.
+    start_wm "$wm" "$work" || skip "$wm_problem"
     if [ "$wm" = mutter ]; then
-        # As a GNOME desktop sets them: the session is a Wayland one, and an X server answers
-        # beside it, which the programs choose for themselves.
-        export DISPLAY=$mutter_x_display WAYLAND_DISPLAY=$mutter_wayland_display XDG_SESSION_TYPE=wayland
-        [ -n "$mutter_xauthority" ] && export XAUTHORITY=$mutter_xauthority
         echo "session: mutter on Wayland $WAYLAND_DISPLAY, XWayland on $DISPLAY"
     else
-        export DISPLAY=$weston_x_display
-        unset XAUTHORITY
         echo "session: weston headless, XWayland on $DISPLAY"
         . "$here/../reader/bus.sh"
         start_a11y_bus "$launcher" "$work/bus.log"
@@ -190,40 +186,9 @@ else
         start_xvfb "$work"
         echo "session: Xvfb on $DISPLAY"
     fi
-    case "$wm" in
-    '') ;;
-    openbox) setsid openbox --sm-disable --config-file "$here/openbox.xml" >"$work/wm.log" 2>&1 & ;;
-    fluxbox)
-        # No wallpaper: fluxbox's wallpaper helper, finding no program to set one with, opens a
-        # message window over the game's; this desktop's helper sets none and says nothing.
-        mkdir -p "$work/bin"
-        printf '#!/bin/sh\nexit 0\n' >"$work/bin/fbsetbg"
-        chmod +x "$work/bin/fbsetbg"
-        PATH="$work/bin:$PATH" setsid fluxbox >"$work/wm.log" 2>&1 &
-        ;;
-    icewm) setsid icewm >"$work/wm.log" 2>&1 & ;;
-    xfwm4) setsid dbus-run-session -- xfwm4 --compositor=off >"$work/wm.log" 2>&1 & ;;
-    metacity) GSETTINGS_BACKEND=memory setsid dbus-run-session -- metacity --sm-disable --no-composite >"$work/wm.log" 2>&1 & ;;
-    esac
-    [ -z "$wm" ] || wm_pid=$!
+    [ -z "$wm" ] || start_wm "$wm" "$work" || skip "$wm_problem"
 fi
-if [ -n "$wm" ]; then
-    # It manages windows once it has announced itself on the root window (XWayland waits for its
-    # first client, this one, before the compositor can).
-    managing=
-    for _ in $(seq $((WAIT_S * 10))); do
-        kill -0 "$wm_pid" 2>/dev/null || skip "$wm cannot run here: $(tail -n3 "$work/wm.log")"
-        check=$(xprop -root -notype _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*window id # //p')
-        if [ -n "$check" ] && xprop -id "$check" -notype _NET_WM_NAME >/dev/null 2>&1; then
-            managing=yes
-            break
-        fi
-        sleep 0.1
-    done
-    [ -n "$managing" ] || skip "$wm does not manage windows here: $(tail -n3 "$work/wm.log")"
-    sleep 0.5 # its panels and settings, before the first window
-    echo "session: $wm manages the windows"
-fi
+[ -z "$wm" ] || echo "session: $wm manages the windows"
 read -r screen_w screen_h < <(xwininfo -root | awk '/^  Width:/ {w = $2} /^  Height:/ {h = $2} END {print w, h}')
 # The available area: X Y WIDTH HEIGHT, the first desktop's work area where the manager says one.
 read -r ax ay aw ah _ < <({ xprop -root -notype _NET_WORKAREA 2>/dev/null | sed -n 's/.*= *//p' | tr -d ','; echo; } | head -n1)
@@ -297,18 +262,6 @@ near() {
     [ "${d#-}" -le "$slack" ]
 }
 
-# Twips of the client area to pixels of the screen.
-pixels() { awk -v t="$1" -v s="$scale" 'BEGIN { printf "%d\n", t / 15 * s }'; }
-
-# Waits until no visible window is named exactly $1.
-wait_gone() {
-    for _ in $(seq $((WAIT_S * 10))); do
-        xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
-        sleep 0.1
-    done
-    fail "window '$1' is still visible"
-}
-
 # Whether frame $1..$4 lies wholly in the available area.
 inside() {
     [ "$1" -ge "$ax" ] && [ "$2" -ge "$ay" ] && [ $(($1 + $3)) -le $((ax + aw)) ] && [ $(($2 + $4)) -le $((ay + ah)) ]
@@ -322,18 +275,16 @@ apart() {
     fi
 }
 
-# Clicks the control at rect $3.. (twips) of window $1, named $2; under weston presses it through
-# the accessibility bus instead.
+# Clicks control $4 of window $3 (main or food) in window $1, named $2; under weston presses it
+# through the accessibility bus instead.
 activate() {
-    local window=$1 name=$2 x y
-    shift 2
+    local window=$1 name=$2 form=$3 control=$4 x y
     if [ "$wm" = weston ]; then
-        # In Qt's own pixels, which the bus gives at every scale.
-        read -r x y < <(awk -v cx=$((2 * $1 + $3)) -v cy=$((2 * $2 + $4)) \
-            'BEGIN { printf "%d %d\n", int(cx / 15) / 2, int(cy / 15) / 2 }')
+        read -r x y <<<"$(centre_of "$form" "$control" "$work/qt-pixels")"
         /usr/bin/python3 "$here/press_at.py" "$program_pid" "$name" "$x" "$y" || fail "no press at $x,$y in $name"
     else
-        click_rect "$window" "$@"
+        read -r x y <<<"$(centre_of "$form" "$control")"
+        click_at "$window" "$x" "$y"
     fi
 }
 
@@ -342,16 +293,13 @@ placed_by_program() {
     xprop -id "$1" -notype WM_NORMAL_HINTS | grep -q 'specified location'
 }
 
-# Waits until "$@" holds, a command that reads the frame in fx fy fw fh of window $window;
-# false if it never does.
-frame_settles() {
-    for _ in $(seq $((WAIT_S * 10))); do
-        read -r fx fy fw fh < <(frame_of "$window")
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
+# Whether "$@" holds, a command that reads the frame of window $window, read into fx fy fw fh.
+frame_holds() {
+    read -r fx fy fw fh < <(frame_of "$window")
+    "$@"
 }
+# Waits until it does; false if it never does.
+frame_settles() { wait_for frame_holds "$@"; }
 
 main=$(window_named Mimzel) || true
 [ -n "$main" ] || fail "no window 'Mimzel' appeared; program said: $(cat "$work/program.log")"
@@ -366,12 +314,12 @@ else
     main_stands() {
         local l r t b want_x want_y
         read -r l r t b < <(extents_of "$main")
-        want_x=$(clamp $(($(pixels "$left") - l)) "$fw" "$ax" "$aw")
-        want_y=$(clamp $(($(pixels "$top") - t)) "$fh" "$ay" "$ah")
+        want_x=$(clamp $((left - l)) "$fw" "$ax" "$aw")
+        want_y=$(clamp $((top - t)) "$fh" "$ay" "$ah")
         # weston's window manager takes a window that asks for the screen's corner for one that
-        # asks for no place, so the game asks a pixel aside.
+        # asks for no place, so the game asks one of its pixels aside.
         if [ "$wm" = weston ] && [ "$want_x" = 0 ] && [ "$want_y" = 0 ]; then
-            want_x=$(pixels 15)
+            want_x=$(awk -v s="$scale" 'BEGIN { printf "%d\n", s }')
         fi
         near "$fx" "$want_x" && near "$fy" "$want_y"
     }
@@ -419,7 +367,7 @@ if [ -n "$main_at" ]; then
 fi
 
 if [ "$mode" = food ]; then
-    activate "$main" Mimzel "${food_button[@]}"
+    activate "$main" Mimzel main B_food
     food=$(window_named Food) || true
     [ -n "$food" ] || fail "no window 'Food' appeared"
     window=$food
@@ -448,19 +396,7 @@ if [ "$mode" = food ]; then
     if [ -n "$then_wm" ]; then
         # Another window manager takes over while the game runs: it frames both windows anew, and
         # each frame must stay wholly in the available area it announces.
-        old_check=$(xprop -root -notype _NET_SUPPORTING_WM_CHECK | sed -n 's/.*window id # //p')
-        setsid dbus-run-session -- xfwm4 --compositor=off --replace >"$work/then-wm.log" 2>&1 &
-        then_wm_pid=$!
-        managing=
-        for _ in $(seq $((WAIT_S * 10))); do
-            check=$(xprop -root -notype _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*window id # //p')
-            if [ -n "$check" ] && [ "$check" != "$old_check" ] && xprop -id "$check" -notype _NET_WM_NAME >/dev/null 2>&1; then
-                managing=yes
-                break
-            fi
-            sleep 0.1
-        done
-        [ -n "$managing" ] || fail "$then_wm did not take over from $wm: $(tail -n3 "$work/then-wm.log")"
+        start_wm --replace "$then_wm" "$work" || fail "$then_wm did not take over from $wm: $wm_problem"
         sleep 1 # its frames, and the game's answer to them
         read -r ax ay aw ah _ < <({ xprop -root -notype _NET_WORKAREA 2>/dev/null | sed -n 's/.*= *//p' | tr -d ','; echo; } | head -n1)
         [ -n "${ah:-}" ] || { ax=0 ay=0 aw=$screen_w ah=$screen_h; }
@@ -475,23 +411,26 @@ if [ "$mode" = food ]; then
     fi
     if [ -n "$by_keys" ]; then
         # The keys go to the window that has the keyboard: the new one, under a window manager.
-        first=$(awk '$1 == "food" && $7 >= 0 { print $7 }' "$work/layouts" | sort -n | head -n1)
+        first=$(awk '$1 == "food" && $7 >= 0 { print $7 }' "$work/pixels" | sort -n | head -n1)
         press_tabs $(($(tab_of food "$by_keys") - first))
         xdotool key Return
     else
-        activate "$food" Food "${food_picture[@]}"
+        activate "$food" Food food Image1
     fi
-    wait_gone Food
+    window_gone Food || fail "window 'Food' is still visible"
     kill -0 "$program_pid" 2>/dev/null || fail "the program ended after the meal: $(cat "$work/program.log")"
 fi
 
 if [ "$mode" = arrows ]; then
-    read -r -a play_button < <(rect_of main B_play)
-    read -r -a pet < <(rect_of main Image1)
-    read -r -a left_tree < <(rect_of main Image3)
-    read -r -a right_tree < <(rect_of main Image2)
-    band_top=$(pixels "${pet[1]}") band_height=$(pixels "${pet[3]}")
-    walk_from=$(pixels $((left_tree[0] + left_tree[2]))) walk_to=$(pixels "${right_tree[0]}")
+    play_at=$(centre_of main B_play)
+    pet=$(rect_of main Image1)
+    left_tree=$(rect_of main Image3)
+    right_tree=$(rect_of main Image2)
+    read -r -a pet <<<"$pet"
+    read -r -a left_tree <<<"$left_tree"
+    read -r -a right_tree <<<"$right_tree"
+    band_top=${pet[1]} band_height=${pet[3]}
+    walk_from=$((left_tree[0] + left_tree[2])) walk_to=${right_tree[0]}
     # The leftmost column of the pet in the main window, read from its picture.
     pet_x() {
         xwd -id "$main" -silent | /usr/bin/python3 "$here/pet_at.py" "$band_top" "$band_height" "$walk_from" "$walk_to"
@@ -503,7 +442,8 @@ if [ "$mode" = arrows ]; then
         [ -n "$from" ] && [ -n "$to" ] || fail "no pet to be seen between the trees"
         echo $((to - from))
     }
-    click_rect "$main" "${play_button[@]}"
+    # shellcheck disable=SC2086 # the centre is two numbers
+    click_at "$main" $play_at
     sleep 21.5 # the game's 20 seconds, and the walk it ends in
     walked=$(pet_walks)
     echo "session: after the game the pet walks $walked pixels in 0.6 s"
@@ -520,7 +460,7 @@ if [ "$mode" = arrows ]; then
     done
 fi
 
-activate "$main" Mimzel "${exit_rect[@]}"
+activate "$main" Mimzel main Command1
 
 wait_end || fail "the program did not end after 'Выход'"
 [ "$program_status" -eq 0 ] || fail "the program ended with status $program_status: $(cat "$work/program.log")"
