@@ -31,6 +31,7 @@
 
 #include "bench/ChildSide.h"
 #include "game/Form1.h"
+#include "support/Widgets.h"
 #include "toolkit/Picture.h"
 #include "toolkit/Twips.h"
 
@@ -89,7 +90,7 @@ int runWalk(int argc, char** argv) {
         }
         if (begun && !ended && form->controls.Image1->width() > 32 * tk::kTwipsPerPixel)
             ++largeShowings;
-        shown.insert(form->controls.Image1->picture().name());
+        shown.insert(testing::picture(*form->controls.Image1).name());
         if (begun || walking.at.size() < kWarmTicks || shown.size() < 4)
             return;
         begun = true;

@@ -31,17 +31,17 @@ public:
     Twips height() const { return height_; }
     void setLeft(Twips left);
     void setTop(Twips top);
-    bool visible() const { return visible_; }
     void setVisible(bool visible);
-    bool stretch() const { return stretch_; }
-
     void setPicture(const Picture& picture);
-    const Picture& picture() const { return picture_; }
 
 protected:
     // The Qt widget behind it, for what looks through Qt itself (the tests, the benchmarks) by a
     // class of its own derived from this one. The game has no use for it.
     QWidget* widget() const;
+    // What the image shows, for the tests and benchmarks too: the game keeps its own account.
+    bool visible() const { return visible_; }
+    bool stretch() const { return stretch_; }
+    const Picture& picture() const { return picture_; }
 
 private:
     friend struct detail::ControlMaker;
@@ -63,15 +63,17 @@ private:
 // focus along the tab order and goes no further.
 class Button {
 public:
-    bool enabled() const;
     void setEnabled(bool enabled);
-    bool hasFocus() const;
-    void setFocus();
 
 protected:
     // The Qt widget behind it, for what looks through Qt itself (the tests, the benchmarks) by a
     // class of its own derived from this one. The game has no use for it.
     QWidget* widget() const;
+    // Whether it takes clicks, and the keyboard focus, for the tests and benchmarks too: the game
+    // sets them and never asks.
+    bool enabled() const;
+    bool hasFocus() const;
+    void setFocus();
 
 private:
     friend struct detail::ControlMaker;
@@ -85,12 +87,13 @@ private:
 class Slider {
 public:
     void setValue(int value);
-    int value() const;
 
 protected:
     // The Qt widget behind it, for what looks through Qt itself (the tests, the benchmarks) by a
     // class of its own derived from this one. The game has no use for it.
     QWidget* widget() const;
+    // The value shown, for the tests too: the game keeps its own.
+    int value() const;
 
 private:
     friend struct detail::ControlMaker;
@@ -105,6 +108,9 @@ public:
     int add(const Picture& picture);
     // The picture of an item; a number outside the list is a Failure.
     const Picture& picture(int item) const;
+
+protected:
+    // The number of pictures, for the tests: the game counts what it adds.
     int count() const { return static_cast<int>(pictures_.size()); }
 
 private:

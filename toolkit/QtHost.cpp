@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "Look.h"
 #include "Paths.h"
-#include "Widgets.h"
 
 namespace tk {
 

@@ -1,15 +1,12 @@
 // Drawing and input of the toolkit's widgets.
 #include "Widgets.h"
 
-#include <QAccessibleWidget>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
-#include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QStyleOptionSlider>
 #include <QStylePainter>
@@ -17,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Look.h"
 #include "PictureData.h"
 #include "Window.h"
 
@@ -37,21 +35,6 @@ void ImageWidget::show(const Picture& picture, bool stretch, bool border) {
     border_ = border;
     update();
 }
-
-namespace {
-
-// A frame `thickness` device pixels wide along the inside of a rectangle of device pixels.
-void fillFrame(QPainter& painter, const QRect& box, int thickness, const QColor& colour) {
-    painter.fillRect(QRect(box.left(), box.top(), box.width(), thickness), colour);
-    painter.fillRect(QRect(box.left(), box.bottom() - thickness + 1, box.width(), thickness), colour);
-    painter.fillRect(QRect(box.left(), box.top(), thickness, box.height()), colour);
-    painter.fillRect(QRect(box.right() - thickness + 1, box.top(), thickness, box.height()), colour);
-}
-
-// A width in pixels as whole device pixels, never less than the pixels asked for.
-int devicePixels(int pixels, qreal ratio) { return std::max(pixels, static_cast<int>(std::lround(pixels * ratio))); }
-
-} // namespace
 
 void ImageWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
@@ -334,112 +317,6 @@ bool WindowWidget::focusNextPrevChild(bool next) {
 void WindowWidget::keyPressEvent(QKeyEvent* event) {
     window_.keyDown(keyCode(event->key()));
     event->accept();
-}
-
-namespace {
-
-// A picture, shape or line as a screen reader hears it. One that stands wholly outside its
-// window (a falling object above it, the robot before it walks in) is not showing, whatever Qt
-// thinks of a widget that is merely not hidden.
-class Drawn : public QAccessibleWidget {
-public:
-    using QAccessibleWidget::QAccessibleWidget;
-
-    QAccessible::State state() const override {
-        QAccessible::State state = QAccessibleWidget::state();
-        const QWidget* parent = widget()->parentWidget();
-        if (parent && !parent->rect().intersects(widget()->geometry()))
-            state.offscreen = true;
-        return state;
-    }
-};
-
-// A picture that answers a click is a button to a screen reader, which says so ("Кастрюля
-// button"), and offers the click as the "press" action, which runs the same handler. One that
-// answers none stays a picture. The role is asked each time, since a click may be bound after the
-// window is made.
-class Picture : public Drawn {
-public:
-    explicit Picture(ImageWidget* image) : Drawn(image, QAccessible::Graphic) {}
-
-    QAccessible::Role role() const override { return image()->clicked ? QAccessible::Button : QAccessible::Graphic; }
-    QStringList actionNames() const override {
-        QStringList names = Drawn::actionNames();
-        if (image()->clicked)
-            names.prepend(pressAction());
-        return names;
-    }
-    void doAction(const QString& name) override {
-        if (name == pressAction())
-            image()->click();
-        else
-            Drawn::doAction(name);
-    }
-
-private:
-    ImageWidget* image() const { return static_cast<ImageWidget*>(widget()); }
-};
-
-QAccessibleInterface* accessibleControl(const QString&, QObject* object) {
-    auto* widget = qobject_cast<QWidget*>(object);
-    if (auto* image = dynamic_cast<ImageWidget*>(widget))
-        return new Picture(image);
-    if (dynamic_cast<ShapeWidget*>(widget))
-        return new Drawn(widget, QAccessible::Graphic);
-    if (dynamic_cast<LineWidget*>(widget))
-        return new Drawn(widget, QAccessible::Separator);
-    if (dynamic_cast<WindowWidget*>(widget))
-        return new QAccessibleWidget(widget, QAccessible::Window);
-    return nullptr;
-}
-
-// The game's light colours: those of the Fusion style's own light palette, written out, so that
-// neither a dark desktop nor another version of Qt changes them.
-QPalette gamePalette() {
-    const QColor black(0, 0, 0), white(255, 255, 255), face(239, 239, 239);
-    QPalette p(black, face, white, QColor(159, 159, 159), QColor(184, 184, 184), black, white, white, face);
-    p.setColor(QPalette::Midlight, QColor(202, 202, 202));
-    p.setColor(QPalette::Shadow, QColor(118, 118, 118));
-    p.setColor(QPalette::Highlight, QColor(48, 140, 198));
-    p.setColor(QPalette::HighlightedText, white);
-    p.setColor(QPalette::Link, QColor(0, 0, 255));
-    p.setColor(QPalette::LinkVisited, QColor(255, 0, 255));
-    p.setColor(QPalette::AlternateBase, QColor(247, 247, 247));
-    p.setColor(QPalette::ToolTipBase, QColor(255, 255, 220));
-    p.setColor(QPalette::ToolTipText, black);
-    p.setColor(QPalette::PlaceholderText, QColor(0, 0, 0, 128));
-    const QColor greyed(190, 190, 190);
-    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::Dark})
-        p.setColor(QPalette::Disabled, role, greyed);
-    p.setColor(QPalette::Disabled, QPalette::Base, face);
-    p.setColor(QPalette::Disabled, QPalette::Shadow, QColor(177, 177, 177));
-    p.setColor(QPalette::Disabled, QPalette::Highlight, QColor(145, 145, 145));
-    return p;
-}
-
-// Whether the programs had Qt make the style (leaveStyleToQt), which useGameLook then keeps.
-bool styleLeftToQt = false;
-
-} // namespace
-
-void leaveStyleToQt() { styleLeftToQt = true; }
-
-void useGameLook() {
-    static const bool set = [] {
-        if (!styleLeftToQt)
-            QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-        QApplication::setPalette(gamePalette());
-        return true;
-    }();
-    (void)set;
-}
-
-void describeToScreenReaders() {
-    static const bool installed = [] {
-        QAccessible::installFactory(accessibleControl);
-        return true;
-    }();
-    (void)installed;
 }
 
 int keyCode(int qtKey) {

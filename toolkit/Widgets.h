@@ -139,16 +139,6 @@ private:
 // shapes and lines as what they are. Called before the first window is built; once is enough.
 void describeToScreenReaders();
 
-// The game draws in its own style (Fusion) and light colours, as it writes in its own fonts, so
-// the desktop's theme, dark or light, changes nothing a player sees. Called before the first
-// window is built; once is enough.
-void useGameLook();
-
-// The programs have Qt make the style, Fusion unless the player named another (-style,
-// QT_STYLE_OVERRIDE), and useGameLook keeps it and sets only the colours. Called before the
-// application is made.
-void leaveStyleToQt();
-
 // The game's key codes for Qt's keys.
 int keyCode(int qtKey);
 

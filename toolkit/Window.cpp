@@ -13,6 +13,7 @@
 #include <limits>
 
 #include "Host.h"
+#include "Look.h"
 #include "PictureData.h"
 #include "Widgets.h"
 #include "Words.h"

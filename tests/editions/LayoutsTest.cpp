@@ -88,12 +88,13 @@ void checkRow(const tk::Window& window, const tk::ControlRow& row) {
     if (row.kind == tk::Kind::Image) {
         const tk::Image& image = window.image(row.name);
         QVERIFY2(image.left() == row.place.left && image.top() == row.place.top, qPrintable(at));
-        QVERIFY2(image.visible() == row.visible && image.stretch() == row.stretch, qPrintable(at));
-        QVERIFY2(qs(image.picture().name()) == qs(row.picture), qPrintable(at + ": " + qs(image.picture().name())));
+        QVERIFY2(testing::visible(image) == row.visible && testing::stretch(image) == row.stretch, qPrintable(at));
+        QVERIFY2(qs(testing::picture(image).name()) == qs(row.picture),
+                 qPrintable(at + ": " + qs(testing::picture(image).name())));
         // Without Stretch a picture gives the image its own size.
         const bool ownSize = row.stretch || row.picture.empty();
-        const float width = ownSize ? row.place.width : float(image.picture().widthPx()) * 15;
-        const float height = ownSize ? row.place.height : float(image.picture().heightPx()) * 15;
+        const float width = ownSize ? row.place.width : float(testing::picture(image).widthPx()) * 15;
+        const float height = ownSize ? row.place.height : float(testing::picture(image).heightPx()) * 15;
         QVERIFY2(image.width() == width && image.height() == height, qPrintable(at));
         QVERIFY2(widget->geometry() == pixelsOf({row.place.left, row.place.top, width, height}), qPrintable(at));
         return;

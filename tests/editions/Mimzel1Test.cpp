@@ -13,7 +13,7 @@ namespace {
 const tk::Window& form1(const Fixture& f) { return f.program->mainWindow(); }
 
 QString petPicture(const Fixture& f) {
-    return QString::fromStdString(testing::fileName(form1(f).image("Image1").picture().name()));
+    return QString::fromStdString(testing::fileName(testing::picture(form1(f).image("Image1")).name()));
 }
 
 } // namespace

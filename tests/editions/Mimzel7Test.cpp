@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "support/Fixture.h"
+#include "support/Widgets.h"
 
 using testing::Fixture;
 
@@ -46,16 +47,16 @@ private slots:
         f.advance(5000);
         auto& g = f.game();
         f.click("B_Go");
-        QVERIFY(!g.controls.I4->visible());
+        QVERIFY(!testing::visible(*g.controls.I4));
         f.click("B_food");
         QCOMPARE(g.controls.Timer1->intervalMs(), 1000);
         f.click("B_play");
-        QVERIFY(g.controls.I4->visible());
+        QVERIFY(testing::visible(*g.controls.I4));
         QCOMPARE(g.state.State, std::string("P"));
         QCOMPARE(g.controls.Timer1->intervalMs(), 200);
         QVERIFY(g.controls.Timer3->enabled());
         for (const char* name : {"Command1", "B_death", "B_Go", "B_Sleep", "B_play", "B_robot", "B_food"})
-            QVERIFY2(f.window().button(name).enabled(), name);
+            QVERIFY2(testing::enabled(f.window().button(name)), name);
         const float top = g.controls.I4->top();
         f.advance(10);
         QCOMPARE(g.controls.I4->top(), top + 20);
@@ -75,7 +76,7 @@ private slots:
         const float clockTop = g.controls.I4->top();
         f.click("B_Go");
         QCOMPARE(g.state.State, std::string("G"));
-        QVERIFY(!g.controls.I4->visible());
+        QVERIFY(!testing::visible(*g.controls.I4));
         QCOMPARE(g.controls.I4->top(), clockTop);
         QCOMPARE(g.controls.Timer1->intervalMs(), 1000);
         QVERIFY(g.controls.Timer1->enabled());
@@ -91,7 +92,7 @@ private slots:
         }
         QVERIFY(!g.controls.Timer1->enabled());
         QCOMPARE(f.petPicture(), std::string("d2.bmp"));
-        QVERIFY(!g.controls.I4->visible());
+        QVERIFY(!testing::visible(*g.controls.I4));
         QCOMPARE(g.state.State, std::string("G"));
         const float stoppedLeft = g.controls.Image1->left();
         f.advance(2000);
@@ -119,7 +120,7 @@ private slots:
         f.advance(5000);
         f.click(button.toStdString());
         QVERIFY(!f.host.ended());
-        const std::string shown = f.game().controls.Im_sun->picture().name();
+        const std::string shown = testing::picture(*f.game().controls.Im_sun).name();
         QVERIFY2(shown.rfind(icons.path() + "/", 0) == 0, shown.c_str());
         QCOMPARE(QString::fromStdString(testing::fileName(shown)), icon);
         QCOMPARE(f.game().controls.Im_sun->width(), 960.0f);

@@ -9,6 +9,7 @@
 #include "support/Checks.h"
 #include "support/Fixture.h"
 #include "support/Scenes.h"
+#include "support/Widgets.h"
 
 using testing::bringTo;
 using testing::dueOf;
@@ -59,7 +60,7 @@ private slots:
         QCOMPARE(g.state.Frame, 0);
         f.advance(1); // 5.5 s
         QCOMPARE(g.state.Frame, 1);
-        QVERIFY(g.controls.Im_food->visible());
+        QVERIFY(testing::visible(*g.controls.Im_food));
         const long long endMs = 5500 + 1000LL * (endFrame - 1);
         f.advance(endMs - 1 - f.nowMs());
         QCOMPARE(qs(g.state.State), QString("E"));
@@ -69,7 +70,7 @@ private slots:
         QCOMPARE(g.state.Frame, 0);
         QCOMPARE(g.controls.Timer1->intervalMs(), 200);
         QCOMPARE(dueOf(f, g.controls.Timer1), endMs + 200);
-        QVERIFY(!g.controls.Im_food->visible());
+        QVERIFY(!testing::visible(*g.controls.Im_food));
         QCOMPARE(petPicture(f), lastPicture);
         f.advance(200);
         QVERIFY(isWalkingPicture(f.petPicture()));
@@ -108,14 +109,14 @@ private slots:
             f.click("B_eat");
         else
             choose(f, image);
-        QVERIFY(!g.controls.Im_food->visible());
+        QVERIFY(!testing::visible(*g.controls.Im_food));
         for (int frame = 1; frame <= foods.size(); ++frame) {
             nextMainTick(f);
             const bool last = frame == foods.size();
             const QString at = QString("frame %1").arg(frame);
             QVERIFY2(foodPicture(f) == foods[frame - 1] + ".bmp", qPrintable(at + ": food " + foodPicture(f)));
             QVERIFY2(petPicture(f) == pets[frame - 1] + ".bmp", qPrintable(at + ": pet " + petPicture(f)));
-            QVERIFY2(g.controls.Im_food->visible() != last, qPrintable(at));
+            QVERIFY2(testing::visible(*g.controls.Im_food) != last, qPrintable(at));
             QVERIFY2(qs(g.state.State) == (last ? "G" : "E"), qPrintable(at + ": state " + qs(g.state.State)));
         }
     }
@@ -158,13 +159,13 @@ private slots:
             choose(f, food);
         QCOMPARE(dueOf(f, g.controls.Timer1), food.isEmpty() ? due : f.nowMs() + 1000);
         QCOMPARE(g.state.Frame, firstFrame - 1);
-        QVERIFY(!g.controls.Im_food->visible());
+        QVERIFY(!testing::visible(*g.controls.Im_food));
         const float petLeft = g.controls.Image1->left();
         for (int frame = firstFrame; frame < lastFrame; ++frame) {
             nextMainTick(f);
             QCOMPARE(qs(g.state.State), QString("E"));
             QCOMPARE(g.state.Frame, frame);
-            QVERIFY(g.controls.Im_food->visible());
+            QVERIFY(testing::visible(*g.controls.Im_food));
             QCOMPARE(g.controls.Im_food->left(), petLeft - foodWidth);
             QCOMPARE(g.controls.Im_food->width(), foodWidth);
             QCOMPARE(g.controls.Image1->left(), petLeft);
@@ -173,7 +174,7 @@ private slots:
         nextMainTick(f);
         QCOMPARE(qs(g.state.State), QString("G"));
         QCOMPARE(g.state.Frame, 0);
-        QVERIFY(!g.controls.Im_food->visible());
+        QVERIFY(!testing::visible(*g.controls.Im_food));
         QCOMPARE(g.controls.Im_food->left(), petLeft - foodWidth);
         QCOMPARE(g.controls.Timer1->intervalMs(), 200);
         f.advance(200);
@@ -237,15 +238,15 @@ private slots:
         QCOMPARE(g.state.Frame, firstFrame);
         QCOMPARE(petPicture(f), firstPet);
         QCOMPARE(foodPicture(f), firstFood);
-        QCOMPARE(g.controls.Im_food->visible(), foodShown);
+        QCOMPARE(testing::visible(*g.controls.Im_food), foodShown);
         for (int frame = firstFrame + 1; frame < 9; ++frame) {
             nextMainTick(f);
             QCOMPARE(qs(g.state.State), QString("E"));
-            QCOMPARE(g.controls.Im_food->visible(), foodShown);
+            QCOMPARE(testing::visible(*g.controls.Im_food), foodShown);
         }
         nextMainTick(f);
         QCOMPARE(qs(g.state.State), QString("G"));
-        QVERIFY(!g.controls.Im_food->visible());
+        QVERIFY(!testing::visible(*g.controls.Im_food));
     }
 
     // A second food during a run adds its satiety and takes over from the current frame.
@@ -318,7 +319,7 @@ private slots:
         }
         QCOMPARE(foodPicture(f), QString("fb_4.bmp"));
         QCOMPARE(petPicture(f), QString("br2.bmp"));
-        QVERIFY(g.controls.Im_food->visible());
+        QVERIFY(testing::visible(*g.controls.Im_food));
         QCOMPARE(g.controls.Im_food->left(), foodLeft);
 
         g.state.Vigor = 1;
@@ -356,7 +357,7 @@ private slots:
             QCOMPARE(g.controls.Im_food->left(), petLeft - 600);
         }
         QCOMPARE(qs(g.state.State), QString("E"));
-        QVERIFY(!g.controls.Im_food->visible());
+        QVERIFY(!testing::visible(*g.controls.Im_food));
         QCOMPARE(foodPicture(f), QString());
         QCOMPARE(f.petPicture(), walking);
     }
@@ -393,7 +394,7 @@ private slots:
         QCOMPARE(g.state.Frame, 4);
         nextMainTick(f);
         QCOMPARE(petPicture(f), nextPicture);
-        QVERIFY(g.controls.Im_food->visible());
+        QVERIFY(testing::visible(*g.controls.Im_food));
         QCOMPARE(foodPicture(f), QString("fk_2.bmp"));
         QCOMPARE(g.controls.Im_food->left(), foodLeft);
     }

@@ -9,6 +9,7 @@
 #include "support/Checks.h"
 #include "support/Fixture.h"
 #include "support/Scenes.h"
+#include "support/Widgets.h"
 #include "toolkit/Host.h"
 
 using testing::bringTo;
@@ -29,7 +30,7 @@ QString enabledButtons(Fixture& f) {
     QString word;
     for (const std::string& name : kGameButtons)
         if (const tk::Button* button = f.window().findButton(name))
-            word += button->enabled() ? '1' : '0';
+            word += testing::enabled(*button) ? '1' : '0';
     return word;
 }
 QString allEnabled(Fixture& f) { return QString(enabledButtons(f).size(), '1'); }
@@ -294,7 +295,7 @@ private slots:
         QCOMPARE(fell, falling);
         int icons = 0;
         for (const char* name : {"Image4", "Image5", "Image6"})
-            icons += f.window().findImage(name) && f.window().image(name).visible();
+            icons += f.window().findImage(name) && testing::visible(f.window().image(name));
         QCOMPARE(icons, lives);
     }
 
@@ -418,9 +419,9 @@ private slots:
         const float i6Left = g.controls.I6->left();
         f.click("Image4");
         QCOMPARE(g.state.Lives, 2);
-        QVERIFY(!g.controls.Image4->visible());
-        QVERIFY(g.controls.Image5->visible());
-        QVERIFY(g.controls.Image6->visible());
+        QVERIFY(!testing::visible(*g.controls.Image4));
+        QVERIFY(testing::visible(*g.controls.Image5));
+        QVERIFY(testing::visible(*g.controls.Image6));
         QCOMPARE(state(f), QString("B"));
         QVERIFY(g.controls.Timer1->enabled());
         QCOMPARE(g.controls.Timer1->intervalMs(), 1000);
@@ -449,14 +450,15 @@ private slots:
             f.click(icons[used - 1]);
             QCOMPARE(g.state.Lives, 3 - used);
             QCOMPARE(state(f), QString("B"));
-            QVERIFY(!f.window().image(icons[used - 1]).visible());
+            QVERIFY(!testing::visible(f.window().image(icons[used - 1])));
             // The icon just used is hidden and takes no more clicks.
             f.click("B_Go");
             f.click(icons[used - 1]);
             QCOMPARE(g.state.Lives, 3 - used);
             QCOMPARE(state(f), QString("G"));
         }
-        QVERIFY(!g.controls.Image4->visible() && !g.controls.Image5->visible() && !g.controls.Image6->visible());
+        QVERIFY(!testing::visible(*g.controls.Image4) && !testing::visible(*g.controls.Image5) &&
+                !testing::visible(*g.controls.Image6));
         g.controls.Timer1->setEnabled(false);
         g.controls.I4->setTop(100);
         g.Lives_Click(*g.controls.Image5); // even a click that reached it
@@ -475,7 +477,7 @@ private slots:
         auto& g = f.game();
         g.state.Lives = 0;
         f.click("Image6");
-        QVERIFY(g.controls.Image6->visible());
+        QVERIFY(testing::visible(*g.controls.Image6));
         QCOMPARE(state(f), QString("G"));
         QCOMPARE(g.state.Lives, 0);
     }

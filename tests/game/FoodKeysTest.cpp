@@ -125,7 +125,7 @@ private slots:
         QCOMPARE(order, QStringList({"B_death", "B_Sleep", "B_Go", "B_play", "B_robot", "B_food", "Command1", "B_med",
                                      "Image4", "Image5", "Image6", "Image1", "B_death"}));
         // The arrows go round the buttons only.
-        f.window().button("B_death").setFocus();
+        testing::setFocus(f.window().button("B_death"));
         f.press(Qt::Key_Left);
         QCOMPARE(qs(f.window().focusedControl()), QString("B_med"));
     }
@@ -150,7 +150,7 @@ private slots:
         f.advance(4500);
         auto& g = f.game();
         if (byKeys) {
-            f.window().button("B_play").setFocus();
+            testing::setFocus(f.window().button("B_play"));
             f.press(Qt::Key_Space);
         } else {
             f.click("B_play");
@@ -165,14 +165,14 @@ private slots:
             g.controls.I4->setTop(g.controls.Image1->top() - 20);
             f.advance(50);
             QVERIFY(!g.controls.Timer1->enabled());
-            QVERIFY(f.window().button("B_play").enabled());
+            QVERIFY(testing::enabled(f.window().button("B_play")));
             QCOMPARE(qs(f.window().focusedControl()), QString());
             f.click("Image1");
             QCOMPARE(qs(g.state.State), QString("G"));
             QVERIFY(g.controls.Timer4->enabled()); // the game still runs
         } else {
             f.advance(20000);
-            QVERIFY(f.window().button("B_play").enabled());
+            QVERIFY(testing::enabled(f.window().button("B_play")));
         }
         QCOMPARE(qs(f.window().focusedControl()), QString());
         f.press(Qt::Key_Left);
@@ -216,7 +216,7 @@ private slots:
                              QString::number(g.controls.Timer1->intervalMs()),
                              g.controls.Timer1->enabled() ? "ticking" : "stopped", qs(f.petPicture())};
             for (const char* lives : {"Image4", "Image5", "Image6"})
-                seen << (f.window().image(lives).visible() ? "shown" : "hidden");
+                seen << (testing::visible(f.window().image(lives)) ? "shown" : "hidden");
             f.advance(1000);
             seen << qs(g.state.State) << qs(f.petPicture());
             return seen;

@@ -236,7 +236,7 @@ private slots:
         f.advance(4500);
         f.click("B_food");
         f.click("B_play");
-        QVERIFY(!f.window().button("B_food").enabled());
+        QVERIFY(!testing::enabled(f.window().button("B_food")));
         f.clickFood("Image2");
         QCOMPARE(qs(f.game().state.State), QString("E"));
         QCOMPARE(qs(f.game().state.FoodKind), QString("C"));

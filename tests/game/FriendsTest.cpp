@@ -6,6 +6,7 @@
 
 #include "support/Checks.h"
 #include "support/Fixture.h"
+#include "support/Widgets.h"
 
 using testing::Fixture;
 using testing::petPicture;
@@ -67,7 +68,7 @@ private slots:
         QCOMPARE(::petPicture(f), picture);
         QCOMPARE(::state(f), state);
         QCOMPARE(g.controls.Timer1->intervalMs(), intervalMs);
-        QCOMPARE(g.controls.Im_robot->visible(), robotShown);
+        QCOMPARE(testing::visible(*g.controls.Im_robot), robotShown);
         QCOMPARE(g.controls.Timer2->enabled(), robotShown);
         QCOMPARE(g.state.FriendsFrame, friendsFrame);
         QCOMPARE(g.controls.Im_robot->left(), static_cast<float>(robotLeft));
@@ -105,7 +106,7 @@ private slots:
         QCOMPARE(::state(f), stateAfter);
         QVERIFY(f.petPicture() != "frends1.bmp");
         for (int second = 0; second < 8; ++second) {
-            QVERIFY(!g.controls.Im_robot->visible());
+            QVERIFY(!testing::visible(*g.controls.Im_robot));
             QVERIFY(!g.controls.Timer2->enabled());
             QCOMPARE(g.controls.Im_robot->left(), 3500.0f);
             QCOMPARE(g.state.FriendsFrame, 2);
@@ -124,7 +125,7 @@ private slots:
         f.advance(3000 - f.nowMs());
         QCOMPARE(f.petPicture(), std::string("d1.bmp"));
         f.click("B_robot");
-        QVERIFY(g.controls.Im_robot->visible());
+        QVERIFY(testing::visible(*g.controls.Im_robot));
         f.advance(150);
         QCOMPARE(g.controls.Im_robot->left(), 3600.0f);
         f.advance(150); // centre 3840 on the pet's edge: met again at 3.3 s
@@ -148,7 +149,7 @@ private slots:
         f.advance(1800 - f.nowMs());
         auto& g = f.game();
         f.click("B_robot");
-        QVERIFY(g.controls.Im_robot->visible());
+        QVERIFY(testing::visible(*g.controls.Im_robot));
         QVERIFY(g.controls.Timer2->enabled());
         QCOMPARE(g.state.RobotStep, 100);
         f.advance(150); // 1.95 s
@@ -157,9 +158,9 @@ private slots:
         f.advance(150); // 2.1 s: meets again
         QCOMPARE(g.controls.Im_robot->left(), 3500.0f);
         QCOMPARE(g.state.RobotStep, -100);
-        QVERIFY(g.controls.Im_robot->visible());
+        QVERIFY(testing::visible(*g.controls.Im_robot));
         f.advance(100); // 2.2 s: the visit's third tick
-        QVERIFY(!g.controls.Im_robot->visible());
+        QVERIFY(!testing::visible(*g.controls.Im_robot));
         QVERIFY(!g.controls.Timer2->enabled());
         QCOMPARE(g.state.FriendsFrame, 3);
         QCOMPARE(::petPicture(f), QString("frends1.bmp"));
@@ -168,7 +169,7 @@ private slots:
         QCOMPARE(::state(f), QString("F"));
         f.advance(1);
         QCOMPARE(::state(f), QString("G"));
-        QVERIFY(g.controls.Im_robot->visible());
+        QVERIFY(testing::visible(*g.controls.Im_robot));
     }
 
     // When the visit ends with the robot's centre still past the pet's left edge, the robot's
@@ -182,7 +183,7 @@ private slots:
         f.advance(3700 - f.nowMs());
         QCOMPARE(::state(f), QString("G"));
         QCOMPARE(f.petPicture(), std::string("L1.bmp"));
-        QVERIFY(g.controls.Im_robot->visible());
+        QVERIFY(testing::visible(*g.controls.Im_robot));
         f.advance(150); // 3.85 s: the robot's first tick after the visit
         QCOMPARE(::state(f), QString("F"));
         QCOMPARE(g.controls.Im_robot->left(), 3600.0f);
@@ -190,7 +191,7 @@ private slots:
         QCOMPARE(::petPicture(f), QString("frends1.bmp"));
         QCOMPARE(g.state.FriendsFrame, 1);
         QCOMPARE(g.controls.Image1->left(), 3840.0f);
-        QVERIFY(!g.controls.Im_robot->visible());
+        QVERIFY(!testing::visible(*g.controls.Im_robot));
     }
 };
 

@@ -4,6 +4,7 @@
 
 #include "support/Checks.h"
 #include "support/Fixture.h"
+#include "support/Widgets.h"
 
 using testing::Fixture;
 using testing::qs;
@@ -48,8 +49,8 @@ private slots:
                                 f.game().controls.Image1->width(), f.game().controls.Image1->height()};
         f.advance(atMs);
         QCOMPARE(QString::fromStdString(f.petPicture()), picture);
-        QCOMPARE(f.game().controls.Image1->picture().isNull(), picture.isEmpty());
-        if (f.game().controls.Image1->stretch()) // every picture in the same place and size
+        QCOMPARE(testing::picture(*f.game().controls.Image1).isNull(), picture.isEmpty());
+        if (testing::stretch(*f.game().controls.Image1)) // every picture in the same place and size
             QCOMPARE(QRectF(f.game().controls.Image1->left(), f.game().controls.Image1->top(),
                             f.game().controls.Image1->width(), f.game().controls.Image1->height()),
                      QRectF(place.left, place.top, place.width, place.height));
@@ -67,21 +68,21 @@ private slots:
         f.advance(999);
         QCOMPARE(qs(g.state.State), QString("B"));
         f.advance(1);
-        QCOMPARE(g.controls.Slider1->value(), 99);
-        QCOMPARE(g.controls.Slider2->value(), 99);
+        QCOMPARE(testing::value(*g.controls.Slider1), 99);
+        QCOMPARE(testing::value(*g.controls.Slider2), 99);
         f.advance(3400);
         QCOMPARE(g.controls.Image1->left(), 3740.0f);
         QCOMPARE(f.petPicture(), std::string("L1.bmp"));
         f.click("B_robot");
         f.advance(150);
         QCOMPARE(g.controls.Im_robot->left(), -400.0f);
-        QCOMPARE(g.controls.Im_robot->picture().name(), g.state.RobotPics[2].name());
-        QCOMPARE(qs(testing::fileName(g.controls.Im_robot->picture().name())), QString("_FR1.bmp"));
-        QCOMPARE(g.controls.ImageList1->count(), 4);
+        QCOMPARE(testing::picture(*g.controls.Im_robot).name(), g.state.RobotPics[2].name());
+        QCOMPARE(qs(testing::fileName(testing::picture(*g.controls.Im_robot).name())), QString("_FR1.bmp"));
+        QCOMPARE(testing::count(*g.controls.ImageList1), 4);
         int hatchings = 0;
         for (const char* icon : {"Image4", "Image5", "Image6", "Image4", "Image6"}) {
             f.click("B_Go");
-            if (f.window().image(icon).visible()) {
+            if (testing::visible(f.window().image(icon))) {
                 f.click(icon);
                 hatchings += g.state.State == "B";
             }

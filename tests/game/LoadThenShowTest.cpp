@@ -7,6 +7,7 @@
 
 #include "support/Checks.h"
 #include "support/Fixture.h"
+#include "support/Widgets.h"
 
 using testing::AssetCopy;
 using testing::Fixture;
@@ -27,10 +28,10 @@ QStringList windowOf(Fixture& f) {
                          .arg(image->top())
                          .arg(image->width())
                          .arg(image->height())
-                         .arg(image->visible() ? "shown" : "hidden")
-                         .arg(qs(testing::fileName(image->picture().name())));
+                         .arg(testing::visible(*image) ? "shown" : "hidden")
+                         .arg(qs(testing::fileName(testing::picture(*image).name())));
         else if (const tk::Button* button = w.findButton(row.name))
-            lines << QString("%1 %2").arg(qs(row.name), button->enabled() ? "enabled" : "disabled");
+            lines << QString("%1 %2").arg(qs(row.name), testing::enabled(*button) ? "enabled" : "disabled");
     }
     return lines;
 }

@@ -7,6 +7,7 @@
 
 #include "support/Checks.h"
 #include "support/Fixture.h"
+#include "support/Widgets.h"
 
 using testing::AssetCopy;
 using testing::Fixture;
@@ -72,7 +73,7 @@ private slots:
         QCOMPARE(robotPicture(f), picture);
         QCOMPARE(g.state.RobotStep, robotStep);
         QCOMPARE(g.controls.Timer2->enabled(), timer2);
-        QVERIFY(g.controls.Im_robot->visible());
+        QVERIFY(testing::visible(*g.controls.Im_robot));
         QCOMPARE(::state(f), state);
     }
 
@@ -122,7 +123,7 @@ private slots:
         auto& g = f.game();
         g.controls.Image1->setLeft(petLeft);
         f.click("B_robot");
-        QVERIFY(g.controls.Im_robot->visible());
+        QVERIFY(testing::visible(*g.controls.Im_robot));
         QCOMPARE(g.controls.Im_robot->left(), -500.f);
         float before = g.controls.Im_robot->left();
         int tick = 0;
@@ -142,12 +143,12 @@ private slots:
         while (g.controls.Timer2->enabled()) {
             QVERIFY(++tick < 200);
             f.advance(kRobotTickMs);
-            QVERIFY(g.controls.Im_robot->visible());
+            QVERIFY(testing::visible(*g.controls.Im_robot));
         }
         QCOMPARE(g.controls.Im_robot->left(), parkedLeft);
         f.advance(3000);
         QCOMPARE(g.controls.Im_robot->left(), parkedLeft);
-        QVERIFY(g.controls.Im_robot->visible());
+        QVERIFY(testing::visible(*g.controls.Im_robot));
         f.click("B_robot");
         QCOMPARE(g.controls.Im_robot->left(), nextTripFrom);
         f.advance(kRobotTickMs);
@@ -191,7 +192,7 @@ private slots:
         for (int tick = 1; tick < endingTick; ++tick) {
             f.advance(kRobotTickMs);
             QVERIFY2(!f.host.ended(), qPrintable(QString("ended at tick %1").arg(tick)));
-            QCOMPARE(qs(f.game().controls.Im_robot->picture().name()).left(qs(copy.path("")).size()),
+            QCOMPARE(qs(testing::picture(*f.game().controls.Im_robot).name()).left(qs(copy.path("")).size()),
                      qs(copy.path("")));
             if (tick == removedAfterTicks)
                 copy.remove(file.toStdString());
@@ -373,7 +374,7 @@ private slots:
         f.advance(20 * kRobotTickMs);
         QCOMPARE(g.controls.Im_robot->left(), static_cast<float>(frozenLeft));
         QCOMPARE(robotPicture(f), pictureBefore);
-        QVERIFY(g.controls.Im_robot->visible());
+        QVERIFY(testing::visible(*g.controls.Im_robot));
         f.click("B_robot");
         QCOMPARE(g.state.RobotStep, 100);
         f.advance(kRobotTickMs);
@@ -394,13 +395,13 @@ private slots:
         f.advance(kRobotTickMs);
         QCOMPARE(::state(f), QString("F"));
         QCOMPARE(f.petPicture(), std::string("d1.bmp"));
-        QVERIFY(g.controls.Im_robot->visible());
+        QVERIFY(testing::visible(*g.controls.Im_robot));
         QCOMPARE(g.controls.Im_robot->left(), 3500.0f);
         f.advance(199 - kRobotTickMs);
         QCOMPARE(f.petPicture(), std::string("d1.bmp"));
         f.advance(1);
         QCOMPARE(f.petPicture(), std::string("frends1.bmp"));
-        QVERIFY(!g.controls.Im_robot->visible());
+        QVERIFY(!testing::visible(*g.controls.Im_robot));
         QVERIFY(!g.controls.Timer2->enabled());
         QCOMPARE(g.controls.Timer1->intervalMs(), 500);
         QCOMPARE(g.controls.Im_robot->left(), 3500.0f);

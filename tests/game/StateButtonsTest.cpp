@@ -5,6 +5,7 @@
 
 #include "support/Checks.h"
 #include "support/Fixture.h"
+#include "support/Widgets.h"
 
 using testing::dueOf;
 using testing::Fixture;
@@ -61,7 +62,7 @@ private slots:
         const long long due = dueOf(f, g.controls.Timer1);
         const std::string pet = f.petPicture();
         const std::string food = f.picture("Im_food");
-        const bool foodShown = g.controls.Im_food->visible();
+        const bool foodShown = testing::visible(*g.controls.Im_food);
         const int frame = g.state.Frame;
         f.click(button.toStdString());
         QCOMPARE(qs(g.state.State), state);
@@ -69,7 +70,7 @@ private slots:
         QCOMPARE(dueOf(f, g.controls.Timer1), due);
         QCOMPARE(f.petPicture(), pet);
         QCOMPARE(f.picture("Im_food"), food);
-        QCOMPARE(g.controls.Im_food->visible(), foodShown);
+        QCOMPARE(testing::visible(*g.controls.Im_food), foodShown);
         QCOMPARE(g.state.Frame, frame);
     }
 
@@ -92,7 +93,7 @@ private slots:
         QCOMPARE(f.petPicture(), std::string("ss1.bmp"));
         f.advance(60000);
         QCOMPARE(g.state.State, std::string("S"));
-        QVERIFY(g.controls.Im_food->visible());
+        QVERIFY(testing::visible(*g.controls.Im_food));
         QCOMPARE(f.picture("Im_food"), std::string("fk_2.bmp"));
         QCOMPARE(g.controls.Im_food->left(), petLeft - 480);
     }

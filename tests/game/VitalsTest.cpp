@@ -58,8 +58,8 @@ private slots:
         QCOMPARE(qs(g.state.State), state);
         QCOMPARE(g.controls.Timer1->intervalMs(), intervalMs);
         if (atMs >= 1000) {
-            QCOMPARE(g.controls.Slider1->value(), vigor);
-            QCOMPARE(g.controls.Slider2->value(), satiety);
+            QCOMPARE(testing::value(*g.controls.Slider1), vigor);
+            QCOMPARE(testing::value(*g.controls.Slider2), satiety);
         }
     }
 
@@ -134,7 +134,7 @@ private slots:
         f.advance(500); // the vitals tick at 5 s, before the first sleep tick at 5.5 s
         QCOMPARE(int(g.state.Vigor), vigorAfter);
         QCOMPARE(qs(g.state.State), state);
-        QCOMPARE(g.controls.Slider1->value(), vigorAfter);
+        QCOMPARE(testing::value(*g.controls.Slider1), vigorAfter);
     }
 
     // 99 when the first sleep tick comes: 104, then the vitals tick takes it to 103 and wakes the
@@ -248,7 +248,7 @@ private slots:
         QVERIFY(!g.controls.Timer1->enabled());
         QCOMPARE(g.state.Frame, 3);
         QCOMPARE(f.picture("Im_sun"), std::string("sun.ico"));
-        QCOMPARE(g.controls.Slider1->value(), vigorAfter);
+        QCOMPARE(testing::value(*g.controls.Slider1), vigorAfter);
     }
 
     // Satiety stops at 0 and may pass 100, where its slider stands at the end of the scale.
@@ -273,7 +273,7 @@ private slots:
         g.state.Satiety = satiety;
         nextVitalsTick(f);
         QCOMPARE(g.state.Satiety, satietyAfter);
-        QCOMPARE(g.controls.Slider2->value(), slider);
+        QCOMPARE(testing::value(*g.controls.Slider2), slider);
         nextVitalsTick(f);
         QCOMPARE(g.state.Satiety, std::max(satietyAfter - 1, 0));
     }
@@ -290,8 +290,8 @@ private slots:
         QCOMPARE(g.state.Satiety, 99);
         QCOMPARE(qs(g.state.State), QString("B"));
         f.advance(500);
-        QCOMPARE(g.controls.Slider1->value(), 98);
-        QCOMPARE(g.controls.Slider2->value(), 98);
+        QCOMPARE(testing::value(*g.controls.Slider1), 98);
+        QCOMPARE(testing::value(*g.controls.Slider2), 98);
     }
 
     // Neither slider can take the keyboard focus, so with every button disabled by "Играть"
@@ -304,7 +304,7 @@ private slots:
         QCOMPARE(testing::widgetOf(*g.controls.Slider1)->focusPolicy(), Qt::NoFocus);
         QCOMPARE(testing::widgetOf(*g.controls.Slider2)->focusPolicy(), Qt::NoFocus);
         f.click("B_play");
-        QVERIFY(!f.window().button("B_death").enabled());
+        QVERIFY(!testing::enabled(f.window().button("B_death")));
         QVERIFY(f.window().focusedControl().empty());
         QWidget* focus = testing::widgetOf(f.window())->focusWidget();
         QVERIFY(focus != testing::widgetOf(*g.controls.Slider1) && focus != testing::widgetOf(*g.controls.Slider2));

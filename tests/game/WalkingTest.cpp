@@ -400,7 +400,7 @@ private slots:
         }
         const std::string picture = f.petPicture();
         const std::string food = f.picture("Im_food");
-        const bool foodShown = g.controls.Im_food->visible();
+        const bool foodShown = testing::visible(*g.controls.Im_food);
         const int frame = g.state.Frame;
         const float left = g.controls.Image1->left();
         f.click("B_go");
@@ -411,7 +411,7 @@ private slots:
         QCOMPARE(g.state.Frame, frame);
         QCOMPARE(f.petPicture(), picture);
         QCOMPARE(f.picture("Im_food"), food);
-        QCOMPARE(g.controls.Im_food->visible(), foodShown);
+        QCOMPARE(testing::visible(*g.controls.Im_food), foodShown);
         if (g.controls.Im_sun)
             QCOMPARE(f.picture("Im_sun"), std::string("sun.ico"));
         if (robot) {
@@ -423,7 +423,7 @@ private slots:
         f.advance(200 - (robot ? 150 : 0));
         QVERIFY(isWalkingPicture(f.petPicture()));
         QCOMPARE(g.controls.Image1->left(), left + float(g.state.Step));
-        QCOMPARE(g.controls.Im_food->visible(), foodShown);
+        QCOMPARE(testing::visible(*g.controls.Im_food), foodShown);
     }
 
     // "Ходить" stops the robot where it is, still in sight, and leaves the buttons as they are.
@@ -439,9 +439,9 @@ private slots:
         f.click("B_Go");
         f.advance(3000);
         QCOMPARE(g.controls.Im_robot->left(), robotLeft);
-        QVERIFY(g.controls.Im_robot->visible());
+        QVERIFY(testing::visible(*g.controls.Im_robot));
         for (const char* name : kButtons)
-            QVERIFY2(f.window().button(name).enabled(), name);
+            QVERIFY2(testing::enabled(f.window().button(name)), name);
     }
 };
 

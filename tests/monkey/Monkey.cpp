@@ -315,7 +315,7 @@ private:
         int enabled = 0;
         const int buttons = static_cast<int>(buttons_.size());
         for (const tk::Button* button : buttons_)
-            enabled += button->enabled() ? 1 : 0;
+            enabled += testing::enabled(*button) ? 1 : 0;
         if (enabled != 0 && enabled != buttons)
             return fail(std::to_string(enabled) + " of " + std::to_string(buttons) + " buttons enabled");
         // With every button disabled, only a game under way can give them back: its falling

@@ -87,7 +87,9 @@ void Fixture::press(int qtKey) {
     QTest::keyClick(focus && focus->isEnabled() ? focus : top, static_cast<Qt::Key>(qtKey));
 }
 
-std::string Fixture::picture(const std::string& image) { return fileName(window().image(image).picture().name()); }
+std::string Fixture::picture(const std::string& image) {
+    return fileName(testing::picture(window().image(image)).name());
+}
 
 AssetCopy::AssetCopy() {
     QTemporaryDir dir;

@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "Checks.h"
+#include "support/Widgets.h"
 
 namespace testing {
 
@@ -48,7 +49,7 @@ bool bringTo(Fixture& f, Scene scene) {
         f.click("Image1");
         f.advance(1000);
         return g.state.State == "G" && g.controls.Image1->left() != petLeft && g.controls.Im_food->left() == foodLeft &&
-               g.controls.Im_food->visible() && g.state.Frame == 5;
+               testing::visible(*g.controls.Im_food) && g.state.Frame == 5;
     }
     case Scene::medicine:
         f.click("B_med");
@@ -78,7 +79,7 @@ bool bringTo(Fixture& f, Scene scene) {
         for (int tick = 0; tick < 100 && g.state.State != "F"; ++tick)
             f.advance(150);
         f.advance(500);
-        return g.state.State == "F" && !g.controls.Im_robot->visible();
+        return g.state.State == "F" && !testing::visible(*g.controls.Im_robot);
     }
     return !f.host.ended();
 }

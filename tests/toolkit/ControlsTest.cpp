@@ -88,7 +88,7 @@ private slots:
         QCOMPARE(fir.width(), 900.0f);
         QCOMPARE(fir.height(), 600.0f);
         QCOMPARE(testing::widgetOf(fir)->size(), QSize(60, 40));
-        QCOMPARE(fir.picture().name(), testing::distDir() + "/L1.bmp");
+        QCOMPARE(testing::picture(fir).name(), testing::distDir() + "/L1.bmp");
     }
 
     void hiddenImageTakesNoClick() {
@@ -139,14 +139,14 @@ private slots:
         Rig rig;
         tk::Button& ok = rig.window.button("Ok");
         tk::Button& cancel = rig.window.button("Cancel");
-        QVERIFY(ok.hasFocus()); // first in the tab order
+        QVERIFY(testing::hasFocus(ok)); // first in the tab order
         ok.setEnabled(false);
-        QVERIFY(!ok.hasFocus());
+        QVERIFY(!testing::hasFocus(ok));
         QCOMPARE(rig.window.focusedControl(), std::string());
-        ok.setFocus();
-        QVERIFY(!ok.hasFocus());
+        testing::setFocus(ok);
+        QVERIFY(!testing::hasFocus(ok));
         ok.setEnabled(true);
-        QVERIFY(!ok.hasFocus());
+        QVERIFY(!testing::hasFocus(ok));
         QCOMPARE(rig.window.focusedControl(), std::string());
         std::vector<int> keys;
         rig.window.onKeyDown = [&keys](int code) { keys.push_back(code); };
@@ -192,14 +192,14 @@ private slots:
         Rig rig;
         tk::Slider& level = *rig.window.findSlider("Level");
         level.setValue(value);
-        QCOMPARE(level.value(), shown);
+        QCOMPARE(testing::value(level), shown);
         QVERIFY(!rig.host.ended());
     }
 
     void imageListCountsFromOne() {
         Rig rig;
         tk::ImageList& list = *rig.window.findImageList("Pictures");
-        QCOMPARE(list.count(), 0);
+        QCOMPARE(testing::count(list), 0);
         QCOMPARE(list.add(distPicture("_FL1.bmp")), 1);
         QCOMPARE(list.add(distPicture("_FL2.bmp")), 2);
         QCOMPARE(list.add(distPicture("sun.ico")), 3);
@@ -210,7 +210,7 @@ private slots:
         // An item's picture can be shown in an image.
         tk::Image& top = rig.window.image("Top");
         top.setPicture(list.picture(2));
-        QCOMPARE(testing::fileName(top.picture().name()), std::string("_FL2.bmp"));
+        QCOMPARE(testing::fileName(testing::picture(top).name()), std::string("_FL2.bmp"));
         QCOMPARE(top.width(), 480.0f);
     }
 

@@ -74,7 +74,7 @@ private slots:
         QFETCH(int, key);
         QFETCH(QString, to);
         Rig rig(true);
-        rig.window.button(from.toStdString()).setFocus();
+        testing::setFocus(rig.window.button(from.toStdString()));
         rig.press(Qt::Key(key));
         QCOMPARE(QString::fromStdString(rig.window.focusedControl()), to);
         QVERIFY(rig.keys.empty());
@@ -83,7 +83,7 @@ private slots:
     void focusStartsOnTheFirstInTabOrder() {
         Rig rig(true);
         QCOMPARE(rig.window.focusedControl(), std::string("First"));
-        QVERIFY(rig.window.button("First").hasFocus());
+        QVERIFY(testing::hasFocus(rig.window.button("First")));
     }
 
     void disabledButtonsAreSkipped() {
@@ -172,7 +172,7 @@ private slots:
         rig.window.findSlider("Level")->setValue(0);
         rig.press(Qt::Key_Right);
         QCOMPARE(rig.keys, std::vector<int>{39});
-        QCOMPARE(rig.window.findSlider("Level")->value(), 0);
+        QCOMPARE(testing::value(*rig.window.findSlider("Level")), 0);
     }
 };
 

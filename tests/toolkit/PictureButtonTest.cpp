@@ -54,7 +54,7 @@ private slots:
         auto* button = window->findChild<QPushButton*>(control);
         QVERIFY(button);
         // Neither button holds the focus, so both draw the same frame.
-        f.window().button("Command1").setFocus();
+        testing::setFocus(f.window().button("Command1"));
         QPushButton plain(window);
         plain.setGeometry(button->geometry());
         plain.setFont(button->font());
