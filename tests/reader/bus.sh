@@ -12,9 +12,15 @@ start_a11y_bus() {
     [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || fail "no session bus: run under dbus-run-session"
     "$launcher" --launch-immediately >"$log" 2>&1 &
     bus_pid=$!
+    # Asked before the launcher has its name, the session bus would start a launcher of its own, in
+    # the environment the session bus began with: its socket in the tester's ~/.cache/at-spi/, one
+    # for every test running beside this one, each taking it from the others. So the name is
+    # awaited without being asked for, and the bus's address only then.
     for _ in $(seq $((WAIT_S * 10))); do
-        dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-            >/dev/null 2>&1 && return 0
+        dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+            org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true' &&
+            dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+                >/dev/null 2>&1 && return 0
         sleep 0.1
     done
     fail "the accessibility bus did not start: $(cat "$log")"
