@@ -2,7 +2,24 @@
 #include "game/Form2.h"
 #include "game/Foods.h"
 
+#include <algorithm>
+
 namespace game {
+
+namespace {
+
+// The food window reaches this far past its rightmost food: with the three foods it is the
+// 3765 twips it was designed at. A food more is a row of kFoods, and the window widens with it.
+constexpr tk::Twips kRightOfTheFoodsTwips = 285;
+
+constexpr tk::Twips foodWindowWidthTwips() {
+    tk::Twips right = 0;
+    for (const Food& food : kFoods)
+        right = std::max(right, food.place.left + food.place.width);
+    return right + kRightOfTheFoodsTwips;
+}
+
+} // namespace
 
 tk::WindowLayout foodWindowLayout() {
     using namespace tk;
@@ -10,7 +27,7 @@ tk::WindowLayout foodWindowLayout() {
         .name = "Form2",
         .caption = "Food",
         .background = {0, 192, 192},
-        .clientWidth = 3765,
+        .clientWidth = foodWindowWidthTwips(),
         .clientHeight = 2550,
         .clientAt = {},     // the window system chooses, and the Load handler moves it
         .icon = "icon.ico", // the pet, as on the main window

@@ -136,6 +136,14 @@ std::string helpText(const About& about) {
                    " " + translatedText("Help", about.description),
                width) +
            "\n" +
+           wrapped(translated("Help", "How to play, where the edition has these: feed the pet when it begs, since it "
+                                      "does nothing else until it is fed. The arrow keys turn the pet while no button "
+                                      "has the keyboard focus, as during and after the game of falling objects; Tab "
+                                      "gives the buttons the focus. A click on a dead pet brings it back to life. The "
+                                      "three small pets at the right are its lives: a click on one starts it again "
+                                      "from the egg."),
+                   width) +
+           "\n" +
            wrapped(translated("Help", "The game reads only its own pictures and saves nothing. It needs a graphical "
                                       "desktop. It places its windows itself, so it opens them on X11 wherever an X "
                                       "server answers (DISPLAY; in a Wayland session that is XWayland's), and on "

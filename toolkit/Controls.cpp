@@ -1,6 +1,11 @@
 // The controls of a window: images, buttons, sliders and image lists, placed in twips.
 #include "Controls.h"
 
+#include <QBitmap>
+#include <QImage>
+
+#include <memory>
+
 #include "Host.h"
 #include "PictureData.h"
 #include "Widgets.h"
@@ -71,7 +76,16 @@ QWidget* Slider::widget() const { return widget_; }
 // ---- ImageList ----
 
 int ImageList::add(const Picture& picture) {
-    pictures_.push_back(picture);
+    Picture masked = picture;
+    const PictureData* data = picture.data();
+    const QColor background = data ? data->pixmap.copy(0, 0, 1, 1).toImage().pixelColor(0, 0) : QColor();
+    // A picture whose corner is transparent already (an icon) has its own mask.
+    if (background.isValid() && background.alpha() == 255) {
+        auto maskedData = std::make_shared<PictureData>(*data);
+        maskedData->pixmap.setMask(data->pixmap.createMaskFromColor(background, Qt::MaskInColor));
+        masked.data_ = std::move(maskedData);
+    }
+    pictures_.push_back(std::move(masked));
     return count();
 }
 

@@ -101,7 +101,9 @@ private:
     detail::SliderWidget* widget_;
 };
 
-// An invisible list of pictures, numbered from 1 in the order they were added.
+// An invisible list of pictures, numbered from 1 in the order they were added. It hands each
+// picture out masked: the colour of its top-left pixel, the list's mask colour, is transparent
+// wherever it stands in the picture, so what lies under the image it is shown in shows through.
 class ImageList {
 public:
     // Adds a picture and returns its item number.

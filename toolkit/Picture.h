@@ -24,6 +24,7 @@ public:
 private:
     friend Picture loadPicture(const std::string& fullPath);
     friend Picture layoutPicture(const std::string& name);
+    friend class ImageList; // hands out its pictures with their background transparent
     std::shared_ptr<const PictureData> data_;
     std::string name_;
 };

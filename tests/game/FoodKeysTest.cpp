@@ -1,11 +1,12 @@
-// The game from the keyboard. The food window opens with the pot in focus, Tab and Shift+Tab go
-// round the three foods, and Space or Return on one chooses it exactly as a click on it does; the
+// The game from the keyboard. The food window opens with the first food in focus, Tab and
+// Shift+Tab go round the foods of the food table, and Space or Return on one chooses it exactly as a click on it does; the
 // focus frame shows only once the keys have moved the focus. In the main window Tab reaches the
 // pet and the lives icons too, and Space or Return on them is their click.
 #include <QImage>
 #include <QTest>
 #include <QWidget>
 
+#include "game/Foods.h"
 #include "support/Checks.h"
 #include "support/Fixture.h"
 #include "support/Widgets.h"
@@ -47,6 +48,12 @@ QStringList outcome(Fixture& f) {
             qs(f.picture("Im_food"))};
 }
 
+// A food as a message names it: its image and kind, and what a screen reader says for it.
+QString foodName(const game::Food& food) {
+    return QStringLiteral("%1 (the food \"%2\", %3)")
+        .arg(food.image, qs(std::string(food.kind)), QString::fromUtf8(food.spoken));
+}
+
 // A hungry pet walking, its food window open.
 void openFood(Fixture& f) {
     f.start();
@@ -61,25 +68,40 @@ class FoodKeysTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Tab goes from each food of the food table to the next and from the last to the first;
+    // Shift+Tab from the first to the last.
     void tabGoesRoundTheFoods() {
         Fixture f{"Mimzel10"};
         openFood(f);
-        QCOMPARE(qs(food(f).focusedControl()), QString("Image1"));
-        for (const char* next : {"Image2", "Image3", "Image1"}) {
+        const std::size_t foods = std::size(game::kFoods);
+        QVERIFY2(qs(food(f).focusedControl()) == game::kFoods[0].image,
+                 qPrintable("the window opens with " + qs(food(f).focusedControl()) + " in focus, not with " +
+                            foodName(game::kFoods[0])));
+        for (std::size_t i = 0; i < foods; ++i) {
+            const game::Food& from = game::kFoods[i];
+            const game::Food& next = game::kFoods[(i + 1) % foods];
             pressInFood(f, Qt::Key_Tab);
-            QCOMPARE(qs(food(f).focusedControl()), QString(next));
+            QVERIFY2(qs(food(f).focusedControl()) == next.image,
+                     qPrintable("Tab from " + foodName(from) + " went to " + qs(food(f).focusedControl()) +
+                                ", not to " + foodName(next)));
         }
         pressInFood(f, Qt::Key_Tab, Qt::ShiftModifier);
-        QCOMPARE(qs(food(f).focusedControl()), QString("Image3"));
+        const game::Food& last = game::kFoods[foods - 1];
+        QVERIFY2(qs(food(f).focusedControl()) == last.image,
+                 qPrintable("Shift+Tab from " + foodName(game::kFoods[0]) + " went to " + qs(food(f).focusedControl()) +
+                            ", not to " + foodName(last)));
     }
 
     void keysChooseAsTheClickDoes_data() {
         QTest::addColumn<QString>("image");
         QTest::addColumn<int>("tabs");
         QTest::addColumn<Qt::Key>("key");
-        for (const auto& [image, tabs] : {std::pair{"Image1", 0}, {"Image2", 1}, {"Image3", 2}})
+        int tabs = 0;
+        for (const game::Food& food : game::kFoods) {
             for (const auto& [keyName, key] : {std::pair{"Space", Qt::Key_Space}, {"Return", Qt::Key_Return}})
-                QTest::addRow("%s with %s", image, keyName) << image << tabs << key;
+                QTest::addRow("%s with %s", qPrintable(foodName(food)), keyName) << food.image << tabs << key;
+            ++tabs;
+        }
     }
     void keysChooseAsTheClickDoes() {
         QFETCH(QString, image);

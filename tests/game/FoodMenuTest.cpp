@@ -9,6 +9,7 @@
 
 #include <algorithm>
 
+#include "game/Foods.h"
 #include "game/Form2.h"
 #include "support/Checks.h"
 #include "support/Fixture.h"
@@ -45,6 +46,36 @@ class FoodMenuTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The food window of the three foods is 3765 x 2550 twips inside its frame (251 x 170 pixels),
+    // and every food of the food table stands within it.
+    void sizeOfTheWindow() {
+        Fixture f{"Mimzel10"};
+        f.start();
+        f.click("B_food");
+        const QWidget* window = testing::widgetOf(food(f));
+        const QSize client = window->size();
+        for (const game::Food& food : game::kFoods) {
+            const QString name = QStringLiteral("the food \"%1\" (%2, %3)")
+                                     .arg(qs(std::string(food.kind)), food.image, QString::fromUtf8(food.spoken));
+            const QRect place = window->findChild<QWidget*>(food.image)->geometry();
+            QVERIFY2(
+                QRect(QPoint(0, 0), client).contains(place),
+                qPrintable(QStringLiteral("%1 stands at %2, %3 to %4, %5, outside the food window's %6 x %7 pixels")
+                               .arg(name)
+                               .arg(place.left())
+                               .arg(place.top())
+                               .arg(place.right())
+                               .arg(place.bottom())
+                               .arg(client.width())
+                               .arg(client.height())));
+            QVERIFY2(QStringList({"K", "C", "B"}).contains(qs(std::string(food.kind))),
+                     qPrintable(name + " is not one of the three foods (K, C, B) the window was designed for at "
+                                       "3765 x 2550 twips: widened for it, the window's size below wants its new "
+                                       "figures"));
+        }
+        QCOMPARE(client, QSize(251, 170));
+    }
+
     void firstShowing() {
         Fixture f{"Mimzel10"};
         f.start();

@@ -44,7 +44,10 @@ done
 [ -z "$bad" ] || fail "lintian: $bad"
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in fonts-liberation2 libqt6widgets6 libc6; do
+# The fonts as Debian 12 has them (fonts-liberation2) and as later releases do (fonts-liberation 2).
+[[ ",$depends," =~ [,\ ]"fonts-liberation (>= 1:2) | fonts-liberation2"[\ ,] ]] ||
+    fail "the .deb does not depend on fonts-liberation (>= 1:2) | fonts-liberation2: $depends"
+for needed in libqt6widgets6 libc6; do
     [[ ",$depends," =~ [,\ ]$needed[\ ,] ]] || fail "the .deb does not depend on $needed: $depends"
 done
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "the .deb is not in section games"
@@ -56,6 +59,9 @@ mkdir "$work/root"
 dpkg-deb -x "$deb" "$work/root"
 "$source/tests/install/layout.sh" "$conf" "$work/root/usr"
 [ -z "$(find "$work/root" -mindepth 1 -maxdepth 1 ! -name usr)" ] || fail "the .deb installs outside /usr"
+# One copy of each file: a second place for the same bytes is a link.
+twice=$(cd "$work/root" && find . -type f -exec sha256sum {} + | sort | uniq -w64 -D | sed 's/^[0-9a-f]* *//')
+[ -z "$twice" ] || fail "the .deb holds the same file more than once: $(tr '\n' ' ' <<<"$twice")"
 
 if command -v Xvfb openbox wmctrl >/dev/null; then
     "$work/mimzel/debian/tests/windows" "$work/root" || fail "the autopkgtest failed on the unpacked package"

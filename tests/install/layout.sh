@@ -5,7 +5,8 @@
 #   games/<command>                 a relative link to lib/mimzel/<Edition>/<Edition>, which
 #                                   answers --version with the game's version
 #   lib/mimzel/<picture>            the asset folder: a relative link to share/mimzel/<picture>
-#   share/mimzel/icons/             the seventh edition's sun and moon
+#   share/mimzel/icons/             the seventh edition's sun and moon: the files, or (as the
+#                                   Debian package has them) relative links to share/mimzel/'s
 #   share/mimzel/translations/      the compiled translations, mimzel_<language>.qm
 #   lib/mimzel/translations         a relative link to them
 #   share/applications, metainfo, icons/hicolor/<size>/apps, man/man6, man/ru/man6, doc/mimzel
@@ -59,8 +60,13 @@ for picture in "${pictures[@]}"; do
     linked "$prefix/$gamedir/$picture" "$prefix/$picturedir/$picture"
 done
 if [[ "$icondir" != /* ]]; then
-    file_at "$prefix/$icondir/sun.ico"
-    file_at "$prefix/$icondir/moon02.ico"
+    for icon in sun.ico moon02.ico; do
+        if [ -L "$prefix/$icondir/$icon" ]; then
+            linked "$prefix/$icondir/$icon" "$prefix/$picturedir/$icon"
+        else
+            file_at "$prefix/$icondir/$icon"
+        fi
+    done
 fi
 
 if [ ! -L "$prefix/$gamedir/translations" ] || [[ "$(readlink "$prefix/$gamedir/translations")" = /* ]]; then

@@ -8,7 +8,9 @@
 bus_pid=
 
 a11y_bus_answers() {
-    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true' &&
+        dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1
 }
 
 start_a11y_bus() {
@@ -16,5 +18,9 @@ start_a11y_bus() {
     [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || fail "no session bus: run under dbus-run-session"
     "$launcher" --launch-immediately >"$log" 2>&1 &
     bus_pid=$!
+    # Asked before the launcher has its name, the session bus would start a launcher of its own, in
+    # the environment the session bus began with: its socket in the tester's ~/.cache/at-spi/, one
+    # for every test running beside this one, each taking it from the others. So the name is
+    # awaited without being asked for, and the bus's address only then (a11y_bus_answers).
     wait_for a11y_bus_answers || fail "the accessibility bus did not start: $(cat "$log")"
 }

@@ -93,18 +93,23 @@ std::string Fixture::picture(const std::string& image) {
 
 AssetCopy::AssetCopy() {
     QTemporaryDir dir;
+    if (!dir.isValid())
+        throw std::runtime_error("cannot make a temporary folder: " + dir.errorString().toStdString());
     dir.setAutoRemove(false);
     root_ = dir.path().toStdString();
     const QDir dist(QString::fromStdString(distDir()));
     for (const QString& file : dist.entryList(QDir::Files))
-        QFile::copy(dist.filePath(file), QString::fromStdString(root_) + "/" + file);
+        if (!QFile::copy(dist.filePath(file), QString::fromStdString(root_) + "/" + file))
+            throw std::runtime_error("cannot copy " + file.toStdString() + " into " + root_);
     // A link in a program folder (Mimzel7's icons/) leads where the build's does: the folder it
     // names is outside the game's folders, so the copy reads the same one.
     const QDir root(QString::fromStdString(root_));
     for (const QString& folder : dist.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
         for (const QFileInfo& entry : QDir(dist.filePath(folder)).entryInfoList(QDir::AllEntries | QDir::System))
-            if (entry.isSymLink() && root.mkpath(folder))
-                QFile::link(entry.canonicalFilePath(), root.filePath(folder + "/" + entry.fileName()));
+            if (entry.isSymLink() &&
+                !(root.mkpath(folder) &&
+                  QFile::link(entry.canonicalFilePath(), root.filePath(folder + "/" + entry.fileName()))))
+                throw std::runtime_error("cannot link " + entry.fileName().toStdString() + " into " + root_);
 }
 
 AssetCopy::~AssetCopy() { QDir(QString::fromStdString(root_)).removeRecursively(); }
@@ -117,8 +122,8 @@ void AssetCopy::remove(const std::string& file) { QFile::remove(QString::fromStd
 
 void AssetCopy::write(const std::string& file, const QByteArray& bytes) {
     QFile out(QString::fromStdString(path(file)));
-    out.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    out.write(bytes);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(bytes) != bytes.size() || !out.flush())
+        throw std::runtime_error("cannot write " + path(file) + ": " + out.errorString().toStdString());
 }
 
 } // namespace testing

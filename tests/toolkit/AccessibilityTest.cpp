@@ -12,6 +12,7 @@
 #include <map>
 
 #include "EditionWindows.h"
+#include "game/Foods.h"
 
 namespace {
 
@@ -38,18 +39,35 @@ QList<QWidget*> drawnOf(QWidget* window) {
     return drawn;
 }
 
+// The food window's pictures, "Form2.<image>", one for each food of the food table.
+QStringList foodPictures() {
+    QStringList pictures;
+    for (const game::Food& food : game::kFoods)
+        pictures << "Form2." + QString(food.image);
+    return pictures;
+}
+
+// What a picture of a row stands for, for a message: the food it offers, or its spoken name.
+QString whatItIs(const QString& window, const QString& control, QWidget* widget) {
+    for (const game::Food& food : game::kFoods)
+        if (window == "Form2" && control == food.image)
+            return QStringLiteral("the food \"%1\", %2")
+                .arg(QString::fromUtf8(food.kind.data(), food.kind.size()), QString::fromUtf8(food.spoken));
+    return spokenName(widget);
+}
+
 // The pictures that answer a click, as "window.control", in each edition: the pet where a click
 // revives it, the lives icons, the foods.
 const std::map<QString, QStringList>& clickablePictures() {
-    static const QStringList full{"Form1.Image1", "Form1.Image4", "Form1.Image5", "Form1.Image6",
-                                  "Form2.Image1", "Form2.Image2", "Form2.Image3"};
+    static const QStringList full =
+        QStringList{"Form1.Image1", "Form1.Image4", "Form1.Image5", "Form1.Image6"} + foodPictures();
     static const std::map<QString, QStringList> pictures{
         {"Mimzel10", full},
         {"Mimzel9", full},
         {"Mimzel8", full},
-        {"Mimzel7", {"Form1.Image1", "Form2.Image1", "Form2.Image2", "Form2.Image3"}},
-        {"Mimzel6", {"Form2.Image1", "Form2.Image2", "Form2.Image3"}},
-        {"Mimzel5", {"Form2.Image1", "Form2.Image2", "Form2.Image3"}},
+        {"Mimzel7", QStringList{"Form1.Image1"} + foodPictures()},
+        {"Mimzel6", foodPictures()},
+        {"Mimzel5", foodPictures()},
         {"Mimzel34", {"Form1.Image1"}},
     };
     return pictures;
@@ -163,12 +181,20 @@ private slots:
                                                                            testing::RowControl::column("control"));
         QAccessibleInterface* said = QAccessible::queryAccessibleInterface(row.widget);
         QVERIFY(said);
-        QCOMPARE(said->role() == QAccessible::Button, clickable);
+        const QString what = QStringLiteral("%1 (%2), which %3 a click,")
+                                 .arg(testing::RowControl::column("control"),
+                                      whatItIs(testing::RowControl::column("window"),
+                                               testing::RowControl::column("control"), row.widget),
+                                      clickable ? "answers" : "answers no");
+        QVERIFY2((said->role() == QAccessible::Button) == clickable,
+                 qPrintable(what + (clickable ? " is no button" : " is a button") + " to a screen reader"));
         if (!clickable)
-            QVERIFY(said->role() == QAccessible::Graphic || said->role() == QAccessible::Separator);
+            QVERIFY2(said->role() == QAccessible::Graphic || said->role() == QAccessible::Separator,
+                     qPrintable(what + " is neither a picture nor a line to a screen reader"));
         QAccessibleActionInterface* actions = said->actionInterface();
         QVERIFY(actions);
-        QCOMPARE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()), clickable);
+        QVERIFY2(actions->actionNames().contains(QAccessibleActionInterface::pressAction()) == clickable,
+                 qPrintable(what + (clickable ? " offers no" : " offers the") + " press action"));
     }
 
     void pressIsTheClick_data() {

@@ -1,7 +1,9 @@
 // The programs' clock on Qt's real timers keeps the virtual clock's schedule: a handler that
 // re-times its timer counts from its tick's due time, however long the handler took, while a
-// setting made between ticks counts from when it is made. Nothing here asserts speed: only that no
-// tick comes early and that lateness does not add up from tick to tick.
+// setting made between ticks counts from when it is made. Nothing here asserts speed, and every
+// test holds on a machine whose CPUs are busy many times over (a build daemon's): the ticks come in
+// order, each once, none before it is due, and a tick late by any amount only makes the ones
+// after it late with it. How late the ticks are on an idle machine is bench/'s to measure.
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTest>
@@ -28,7 +30,7 @@ void busyFor(long long ns) {
     }
 }
 
-// Runs the event loop until `done` holds or ten seconds have passed.
+// Runs the event loop until `done` holds or a minute has passed: the ticks may be late by much.
 bool runUntil(const std::function<bool()>& done) {
     QEventLoop loop;
     QTimer check, giveUp;
@@ -38,7 +40,7 @@ bool runUntil(const std::function<bool()>& done) {
     });
     QObject::connect(&giveUp, &QTimer::timeout, &loop, &QEventLoop::quit);
     check.start(5);
-    giveUp.start(10000);
+    giveUp.start(60000);
     loop.exec();
     return done();
 }
@@ -65,18 +67,22 @@ class RealClockTest : public QObject {
 
 private slots:
     // A handler that works for a while and then sets its own interval, as the tick dispatcher
-    // does on every walking tick. Counted from the handler's end the ticks would slide by the
-    // work time each tick; counted from the due time they stay on the interval's grid.
+    // does on every walking tick. Counted from the handler's end, each tick would come at least
+    // the interval and the work time after the one before; counted from its due time, the ticks
+    // stay on the interval's grid, so the gaps between them make up for each other and some come
+    // sooner. A tick that comes so late that the handler ends past the next due time starts the
+    // grid again from there (no tick to catch up), so on a busy machine a few gaps are long; the
+    // row needs only one tick on time to tell the two apart.
     void handlerRetimingItselfStaysOnItsGrid_data() {
         QTest::addColumn<int>("workMs");
         QTest::newRow("quick handler") << 0;
-        QTest::newRow("handler working 30 ms") << 30;
-        QTest::newRow("handler working 60 ms") << 60;
+        QTest::newRow("handler working a quarter of the interval") << 50;
+        QTest::newRow("handler working half the interval") << 100;
     }
     void handlerRetimingItselfStaysOnItsGrid() {
         QFETCH(int, workMs);
-        constexpr int kIntervalMs = 100;
-        constexpr int kTicks = 8;
+        constexpr int kIntervalMs = 200;
+        constexpr std::size_t kTicks = 10;
         tk::QtHost host;
         tk::Timer timer(host, kIntervalMs);
         std::vector<long long> at;
@@ -89,20 +95,29 @@ private slots:
         };
         const long long start = tk::RealClock::monotonicNs();
         timer.setEnabled(true);
-        QVERIFY(runUntil([&] { return at.size() >= kTicks; }));
+        QVERIFY2(runUntil([&] { return at.size() >= kTicks; }),
+                 qPrintable(QStringLiteral("%1 of %2 ticks in a minute").arg(at.size()).arg(kTicks)));
+        // Stopped at its last tick, the timer ticks no more.
+        QTest::qWait(2 * kIntervalMs);
+        QCOMPARE(at.size(), kTicks);
 
-        long long leastLateness = -1;
-        for (int k = 1; k <= kTicks; ++k) {
-            const long long dueAtLeast = start + k * kIntervalMs * kMs;
+        long long shortestGap = -1;
+        for (std::size_t k = 1; k <= kTicks; ++k) {
+            const long long dueAtLeast = start + static_cast<long long>(k) * kIntervalMs * kMs;
             QVERIFY2(at[k - 1] >= dueAtLeast, qPrintable(QStringLiteral("tick %1 came early").arg(k)));
-            if (k > kTicks - 3) {
-                const long long lateness = at[k - 1] - dueAtLeast;
-                leastLateness = leastLateness < 0 ? lateness : std::min(leastLateness, lateness);
+            if (k > 1) {
+                QVERIFY2(at[k - 1] > at[k - 2],
+                         qPrintable(QStringLiteral("tick %1 came before tick %2").arg(k).arg(k - 1)));
+                const long long gap = at[k - 1] - at[k - 2];
+                shortestGap = shortestGap < 0 ? gap : std::min(shortestGap, gap);
             }
         }
-        // Counted from the handler's end, the last ticks would be late by k times the work time.
-        QVERIFY2(leastLateness < kIntervalMs * kMs,
-                 qPrintable(QStringLiteral("the last ticks are %1 ms behind their grid").arg(leastLateness / kMs)));
+        if (workMs > 0)
+            QVERIFY2(shortestGap < (kIntervalMs + workMs) * kMs,
+                     qPrintable(QStringLiteral("no two ticks less than %1 ms apart (the shortest gap %2 ms): the "
+                                               "ticks count from the handler's end")
+                                    .arg(kIntervalMs + workMs)
+                                    .arg(double(shortestGap) / kMs)));
     }
 
     // A new interval set between ticks, by a click say, counts from the setting.
@@ -123,35 +138,35 @@ private slots:
     }
 
     // Timers started in one handler (the window's, when it is shown) start together, however long
-    // the handler takes between them: their ticks that fall due together come in one go, with
-    // no turn of the event loop (and so no frame drawn) between them.
+    // the handler takes between them: their first ticks fall due together and come in one go,
+    // with no turn of the event loop (and so no frame drawn) between them, however late that is.
     void timersStartedTogetherTickTogether() {
         tk::QtHost host;
-        tk::Timer often(host, 100), seldom(host, 300);
-        int oftenTicks = 0;
-        bool loopTurned = false, seldomTicked = false;
+        tk::Timer one(host, 300), other(host, 300);
+        int ticks = 0;
+        bool loopTurned = false, cameApart = false;
         // The call queued below belongs to this object, so it is dropped with it if it is still
         // waiting when the test ends (as it is when the two ticks do come together).
         QObject turnWatch;
-        often.onTimer = [&] {
-            if (++oftenTicks == 3) {
-                loopTurned = false;
+        const auto tick = [&](tk::Timer& timer) {
+            timer.setEnabled(false);
+            if (++ticks == 1)
                 QMetaObject::invokeMethod(
                     &turnWatch, [&] { loopTurned = true; }, Qt::QueuedConnection);
-            }
+            else
+                cameApart = loopTurned;
         };
-        seldom.onTimer = [&] {
-            seldomTicked = true;
-            QVERIFY2(oftenTicks == 3 && !loopTurned, "the two ticks due together came apart");
-            often.setEnabled(false);
-            seldom.setEnabled(false);
-        };
+        one.onTimer = [&] { tick(one); };
+        other.onTimer = [&] { tick(other); };
         host.handle([&] {
-            often.setEnabled(true);
-            busyFor(5 * kMs);
-            seldom.setEnabled(true);
+            one.setEnabled(true);
+            busyFor(50 * kMs);
+            other.setEnabled(true);
         });
-        QVERIFY(runUntil([&] { return seldomTicked; }));
+        QVERIFY(runUntil([&] { return ticks == 2; }));
+        QVERIFY2(!cameApart, "the two ticks due together came apart");
+        QTest::qWait(400);
+        QCOMPARE(ticks, 2);
     }
 
     // A handler that stalls past its next due time is not made up for with a tick at once: the

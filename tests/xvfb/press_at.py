@@ -2,10 +2,9 @@
 # reader's user does, where no pointer and no keyboard reach the window (weston headless).
 #
 #   press_at.py PID WINDOW X Y    (X Y: pixels of the window's client area)
+import subprocess
 import sys
 import time
-
-import pyatspi
 
 WAIT_S = 20
 
@@ -13,6 +12,28 @@ WAIT_S = 20
 def fail(message):
     print("press_at.py: " + message, file=sys.stderr)
     sys.exit(1)
+
+
+# The accessibility bus and its registry start when first asked, and pyatspi gives them less than
+# a second to answer before it aborts: on a busy machine that is too short. So both are asked
+# first, with time enough to start, before pyatspi is loaded.
+def wait_for_the_bus():
+    def ask(*words):
+        return subprocess.run(["dbus-send", "--print-reply", "--reply-timeout=%d" % (WAIT_S * 1000)] + list(words),
+                              capture_output=True, text=True, timeout=WAIT_S + 5)
+
+    said = ask("--session", "--dest=org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus.GetAddress")
+    address = said.stdout.split('"')[1] if said.returncode == 0 and '"' in said.stdout else None
+    if not address:
+        fail("the accessibility bus does not answer: " + said.stderr.strip())
+    said = ask("--bus=" + address, "--dest=org.a11y.atspi.Registry", "/org/a11y/atspi/registry",
+               "org.freedesktop.DBus.Peer.Ping")
+    if said.returncode != 0:
+        fail("the accessibility registry does not answer: " + said.stderr.strip())
+
+
+wait_for_the_bus()
+import pyatspi  # noqa: E402 (after the bus answers)
 
 
 def window(pid, name):
