@@ -41,7 +41,7 @@ bool playTo(Fixture& f, Moment moment) {
     auto& c = f.game().controls;
     for (int step = 0; step < 3000; ++step) {
         f.advance(10);
-        if (!c.Im_robot->visible())
+        if (!testing::visible(*c.Im_robot))
             continue;
         const float left = c.Im_robot->left(), right = left + c.Im_robot->width();
         if (moment == Moment::passingTheTree && left >= c.Image3->left() &&
