@@ -1,0 +1,26 @@
+// The checks a picture file passes before Qt decodes it: pure functions of the file's bytes, which
+// the picture fuzz targets and the crafted files of the tests drive. Each gives the reason a
+// file is refused, for the message that names it, or nothing for a file that passes.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace tk::detail {
+
+// A file's bytes as the checks read them: up to `bytes` bytes from offset `at` into `into`,
+// giving how many it read (fewer at the end of the file, none past it or where it cannot be read).
+using ReadBytes = std::function<std::int64_t(std::int64_t at, unsigned char* into, std::int64_t bytes)>;
+
+// Why a picture of this many pixels is not shown, or empty. Each side is checked against the
+// limit before the two are multiplied, so no size a file gives can overflow here.
+std::string tooLarge(std::int64_t widthPx, std::int64_t heightPx);
+
+// Qt's BMP reader shows a file cut short as a whole picture with blank rows, so the length that a
+// bitmap's header declares is checked against the file's size, and a compressed bitmap's pixels
+// are walked to their end. Empty for a bitmap that is whole (or a file that is no bitmap).
+// `size` is the file's size; every byte is read through `read`.
+std::string bitmapShortfall(const ReadBytes& read, std::int64_t size);
+
+} // namespace tk::detail
