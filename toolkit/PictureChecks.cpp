@@ -118,6 +118,17 @@ std::string tooLarge(std::int64_t widthPx, std::int64_t heightPx) {
                     {std::to_string(widthPx), std::to_string(heightPx), std::to_string(kLargestPicturePixels)});
 }
 
+// Where Qt 6.4's reader takes a bitmap's pixels from, as its qbmphandler.cpp reads them: the file
+// header (14 bytes), then the header whose size its first field gives. Of those it reads the
+// 40-byte info header's fields for a size of 40, 64 (OS/2's), 108 (V4) or 124 (V5), and the old
+// core header's 16-bit fields for any other size. It then goes to the byte after that header
+// and reads there, in turn, the three colour masks of bit fields (16 or 32 bits, below the V4
+// header, which holds its own), and the colour table of 1, 4 and 8 bits (the count the header
+// gives, or all 2^bits for 0; three bytes a colour after the core header of 12 bytes, four after
+// any other). The pixels start where that leaves it, or at the file header's pixel offset when
+// that is further on; an offset that points inside the headers, or is past 2^31 (Qt reads the
+// field as signed, and a negative one as none), is passed over.
+//
 // Every size is taken from the header only after its factors are known to be within the largest
 // picture, so no header can overflow the sums.
 std::string bitmapShortfall(const ReadBytes& read, std::int64_t size) {
@@ -125,7 +136,7 @@ std::string bitmapShortfall(const ReadBytes& read, std::int64_t size) {
     const std::int64_t headSize = std::max<std::int64_t>(read(0, headBytes, sizeof headBytes), 0);
     if (headSize < 2 || headBytes[0] != 'B' || headBytes[1] != 'M')
         return {};
-    // Little-endian fields of the header; the callers check that the header holds them.
+    // Little-endian fields of the header; the checks below see that the header holds them.
     const auto le = [&](int at, int width) {
         std::uint32_t value = 0;
         for (int k = width - 1; k >= 0; --k)
@@ -133,51 +144,61 @@ std::string bitmapShortfall(const ReadBytes& read, std::int64_t size) {
         return value;
     };
     const auto u16 = [&](int at) { return std::int64_t(le(at, 2)); };
+    const auto i16 = [&](int at) { return std::int64_t(static_cast<std::int16_t>(le(at, 2))); };
     const auto u32 = [&](int at) { return std::int64_t(le(at, 4)); };
     const auto i32 = [&](int at) { return std::int64_t(static_cast<std::int32_t>(le(at, 4))); };
     if (headSize < 18)
         return cutShort(size, 18);
-    const std::int64_t headerBytes = 14 + u32(14); // at most 2^32 + 13
-    if (size < headerBytes || headSize < 26)
-        return cutShort(size, headerBytes);
-    std::int64_t width = 0, height = 0, bits = 0, compression = 0, imageBytes = 0, colours = 0;
-    const bool core = headerBytes == 14 + 12; // the old core header, with 16-bit sides
-    if (core) {
-        width = u16(18);
-        height = u16(20);
-        bits = u16(24);
-    } else {
-        if (headSize < 54)
-            return cutShort(size, 54);
+    const std::int64_t headerSize = u32(14);
+    const bool info = headerSize == 40 || headerSize == 64 || headerSize == 108 || headerSize == 124;
+    // The whole header, and at least the fields Qt reads of it. A size past the file (above 2^31
+    // too: no file that large is read) is cut short.
+    const std::int64_t headerEnd = std::max<std::int64_t>(14 + headerSize, info ? 54 : 26);
+    if (size < headerEnd)
+        return cutShort(size, headerEnd);
+    std::int64_t width = 0, height = 0, bits = 0, compression = 0, coloursUsed = 0;
+    if (info) {
         width = i32(18);
         height = i32(22);
         bits = u16(28);
         compression = u32(30);
-        imageBytes = u32(34);
-        colours = u32(46);
+        coloursUsed = i32(46);
+        // A negative height is a picture stored top-down; a negative width is no picture, and Qt says so.
+        if (std::string large = tooLarge(std::abs(width), std::abs(height)); !large.empty())
+            return large;
+    } else {
+        // Refused as the unsigned sides they were written as; Qt reads them signed, a side of
+        // 32768 or more as a negative one (a height as top-down), and no compression.
+        if (std::string large = tooLarge(u16(18), u16(20)); !large.empty())
+            return large;
+        width = i16(18);
+        height = i16(20);
+        bits = u16(24);
     }
-    // A negative height is a picture stored top-down; a negative width is no picture, and Qt says so.
-    if (std::string large = tooLarge(std::abs(width), std::abs(height)); !large.empty())
-        return large;
     width = std::abs(width);
     height = std::abs(height);
-    const std::int64_t pixelsFrom = u32(10);
+    std::int64_t colours = 0;
+    if (bits == 1 || bits == 4 || bits == 8) {
+        colours = coloursUsed != 0 ? coloursUsed : std::int64_t(1) << bits;
+        if (colours < 1 || colours > 256)
+            return {}; // a colour table Qt refuses to read
+    }
+    const bool bitFields = compression == 3 && (bits == 16 || bits == 32);
+    const std::int64_t tableEnd =
+        14 + headerSize + (bitFields && headerSize < 108 ? 12 : 0) + colours * (headerSize == 12 ? 3 : 4);
+    const std::int64_t offset = i32(10);
+    const std::int64_t pixelsFrom = offset > tableEnd ? offset : tableEnd;
     // Uncompressed rows are padded to four bytes. Here width x height is at most 2^25 and bits
     // at most 2^16 - 1, so a row by the height stays below 2^42.
-    if (compression == 0 || compression == 3 || compression == 6) {
+    if (compression == 0 || compression == 3) {
         const std::int64_t declared = pixelsFrom + (width * bits + 31) / 32 * 4 * height;
         return size < declared ? cutShort(size, declared) : std::string();
     }
-    // Run-length compressed at the depth it needs; any other pairing Qt refuses by itself. Qt
-    // reads the pixels after the colour table, or from where the file header says when that is
-    // further on.
-    if ((compression == 1 && bits == 8) || (compression == 2 && bits == 4)) {
-        const std::int64_t tableEnd = headerBytes + 4 * (colours > 0 && colours <= 256 ? colours : 1 << bits);
-        return compressedShortfall(read, std::max(pixelsFrom, tableEnd), size, width, height, int(bits));
-    }
-    // Any other compression says its own length.
-    const std::int64_t declared = pixelsFrom + imageBytes;
-    return size < declared ? cutShort(size, declared) : std::string();
+    // Run-length compressed at the depth it needs.
+    if ((compression == 1 && bits == 8) || (compression == 2 && bits == 4))
+        return compressedShortfall(read, pixelsFrom, size, width, height, int(bits));
+    // Any other compression, or one with a depth it does not go with, Qt refuses by itself.
+    return {};
 }
 
 } // namespace tk::detail

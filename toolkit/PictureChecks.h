@@ -17,8 +17,9 @@ using ReadBytes = std::function<std::int64_t(std::int64_t at, unsigned char* int
 // limit before the two are multiplied, so no size a file gives can overflow here.
 std::string tooLarge(std::int64_t widthPx, std::int64_t heightPx);
 
-// Qt's BMP reader shows a file cut short as a whole picture with blank rows, so the length that a
-// bitmap's header declares is checked against the file's size, and a compressed bitmap's pixels
+// Qt's BMP reader shows a file cut short as a whole picture with blank rows, or rows of memory
+// left over from elsewhere, so the pixels a bitmap's header declares, counted from where Qt's
+// reader starts them, are checked against the file's size, and a compressed bitmap's pixels
 // are walked to their end. Empty for a bitmap that is whole (or a file that is no bitmap).
 // `size` is the file's size; every byte is read through `read`.
 std::string bitmapShortfall(const ReadBytes& read, std::int64_t size);
