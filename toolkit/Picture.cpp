@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <utility>
@@ -106,8 +107,15 @@ QPixmap readPicture(const std::string& fullPath, struct stat& st) {
         const QSize declared = reader.size();
         if (std::string large = tooLarge(declared.width(), declared.height()); !large.empty())
             throw fail(large);
+        // A compressed bitmap may leave pixels unset, which Qt leaves as the memory it decodes
+        // into: given a cleared picture of the size and format it reads, it decodes into that.
+        QImage image;
+        if (detail::leavesPixelsUnset(readAt)) {
+            image = QImage(declared.width(), std::abs(declared.height()), reader.imageFormat());
+            image.fill(0);
+        }
         ++cache().decodes;
-        QImage image = reader.read();
+        const bool decoded = reader.read(&image);
         struct stat after;
         if (::fstat(file.fd, &after) != 0)
             throw fail(std::strerror(errno));
@@ -116,7 +124,7 @@ QPixmap readPicture(const std::string& fullPath, struct stat& st) {
                 throw fail(translated("Failure", "the file changed every time it was read"));
             continue;
         }
-        if (image.isNull())
+        if (!decoded || image.isNull())
             throw fail(reader.errorString().toStdString());
         if (std::string large = tooLarge(image.width(), image.height()); !large.empty())
             throw fail(large);

@@ -201,4 +201,15 @@ std::string bitmapShortfall(const ReadBytes& read, std::int64_t size) {
     return {};
 }
 
+bool leavesPixelsUnset(const ReadBytes& read) {
+    unsigned char head[34];
+    if (read(0, head, sizeof head) != std::int64_t(sizeof head) || head[0] != 'B' || head[1] != 'M')
+        return false;
+    const std::uint32_t headerSize = head[14] | head[15] << 8 | head[16] << 16 | std::uint32_t(head[17]) << 24;
+    const std::uint32_t compression = head[30] | head[31] << 8 | head[32] << 16 | std::uint32_t(head[33]) << 24;
+    // Only the info headers say a compression; Qt reads the old core header as uncompressed.
+    const bool info = headerSize == 40 || headerSize == 64 || headerSize == 108 || headerSize == 124;
+    return info && (compression == 1 || compression == 2);
+}
+
 } // namespace tk::detail

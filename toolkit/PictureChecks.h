@@ -24,4 +24,10 @@ std::string tooLarge(std::int64_t widthPx, std::int64_t heightPx);
 // `size` is the file's size; every byte is read through `read`.
 std::string bitmapShortfall(const ReadBytes& read, std::int64_t size);
 
+// Whether Qt's reader may leave pixels of this file unset: a run-length compressed bitmap (RLE8,
+// RLE4) whose pixels end early or jump over some. Qt decodes it into memory it does not clear,
+// so such pixels would show whatever that memory held before; the reading gives it a cleared
+// picture to decode into instead, where they show the first colour of the table.
+bool leavesPixelsUnset(const ReadBytes& read);
+
 } // namespace tk::detail

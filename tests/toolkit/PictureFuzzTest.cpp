@@ -535,6 +535,29 @@ private slots:
                 QCOMPARE(QColor(image.pixel(x, kSide - 1 - y)), QColor(colourOf(indexAt(x, y, 1 << bits))));
     }
 
+    // A compressed bitmap whose pixels end after its first row leaves the others unset, which
+    // Qt's reader leaves as the memory it decodes into: they show the table's first colour, not
+    // what that memory held before (here a picture of another colour, just let go).
+    void unsetPixelsOfACompressedBitmapShowItsFirstColour_data() {
+        QTest::addColumn<int>("bits");
+        QTest::newRow("RLE8") << 8;
+        QTest::newRow("RLE4") << 4;
+    }
+    void unsetPixelsOfACompressedBitmapShowItsFirstColour() {
+        QFETCH(int, bits);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("early-end.bmp");
+        testing::writeFile(path, rleBitmap(bits, [](QByteArray& d) { d = QByteArray("\x20\1\0\1", 4); }));
+        for (int i = 0; i < 8; ++i) {
+            QImage before(kSide, kSide, QImage::Format_Indexed8);
+            before.fill(0x5a);
+        }
+        const QImage image = tk::loadPicture(path.toStdString()).data()->pixmap.toImage();
+        for (int y = 0; y < kSide - 1; ++y)
+            for (int x = 0; x < kSide; ++x)
+                QCOMPARE(QColor(image.pixel(x, y)), QColor(colourOf(0)));
+    }
+
     // A whole bitmap whose pixel offset points inside its headers shows the picture it shows with
     // the offset right, read from after the headers.
     void offsetInsideTheHeadersShowsThePixelsAfterThem_data() {
