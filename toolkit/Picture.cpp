@@ -109,9 +109,11 @@ QPixmap readPicture(const std::string& fullPath, struct stat& st) {
             throw fail(large);
         // A compressed bitmap may leave pixels unset, which Qt leaves as the memory it decodes
         // into: given a cleared picture of the size and format it reads, it decodes into that.
+        // (A negative height is a picture stored top-down.)
         QImage image;
-        if (detail::leavesPixelsUnset(readAt)) {
-            image = QImage(declared.width(), std::abs(declared.height()), reader.imageFormat());
+        const qint64 rows = std::abs(qint64(declared.height()));
+        if (detail::leavesPixelsUnset(readAt) && tooLarge(declared.width(), rows).empty()) {
+            image = QImage(declared.width(), int(rows), reader.imageFormat());
             image.fill(0);
         }
         ++cache().decodes;
