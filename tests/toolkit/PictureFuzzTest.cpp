@@ -293,18 +293,22 @@ void addCraftedHeaderRows() {
     QTest::newRow("65535 bits a pixel") << "bits-max.bmp" << sized(32, 32, 65535) << cut + "8388534 bytes";
     QTest::newRow("32 bits a pixel in a file of 24") << "bits-32.bmp" << sized(32, 32, 32) << cut + "4150 bytes";
     QTest::newRow("0 bits a pixel") << "bits-0.bmp" << sized(32, 32, 0) << unreadable;
-    // The largest legal sides declare every byte exactly; one more pixel is too large.
+    // The largest legal sides declare every byte exactly (at one bit, after the table of two colours
+    // Qt reads); one more pixel is too large.
     QTest::newRow("8192 x 4096 at 32 bits") << "largest-32.bmp" << sized(8192, 4096, 32) << cut + "134217782 bytes";
     QTest::newRow("5792 x 5792 at 24 bits") << "largest-square.bmp" << sized(5792, 5792, 24) << cut + "100641846 bytes";
-    QTest::newRow("33554432 x 1 at 1 bit") << "largest-row.bmp" << sized(33554432, 1, 1) << cut + "4194358 bytes";
+    QTest::newRow("33554432 x 1 at 1 bit") << "largest-row.bmp" << sized(33554432, 1, 1) << cut + "4194366 bytes";
     QTest::newRow("8192 x 4097") << "past-largest.bmp" << sized(8192, 4097, 24) << large + "8192 x 4097";
     QTest::newRow("33554433 x 1") << "past-largest-row.bmp" << sized(33554433, 1, 1) << large + "33554433 x 1";
     QTest::newRow("top-down, height -32") << "top-down.bmp" << sized(32, -32, 24) << "32 x 32";
     QTest::newRow("top-down, 8192 x -4096")
         << "top-down-largest.bmp" << sized(8192, -4096, 32) << cut + "134217782 bytes";
     QTest::newRow("width 0") << "width-0.bmp" << sized(0, 32, 24) << unreadable;
+    // Qt reads the pixel offset as signed, and one past 2^31 as none: the pixels follow the headers.
     QTest::newRow("pixels from byte 0xffffffff")
-        << "pixels-from-max.bmp" << with32(bmp, kPixelsFrom, 0xffffffffu) << cut + "4294970367 bytes";
+        << "pixels-from-max.bmp" << with32(bmp, kPixelsFrom, 0xffffffffu) << "32 x 32";
+    QTest::newRow("pixels from byte 0x7fffffff")
+        << "pixels-from-max31.bmp" << with32(bmp, kPixelsFrom, 0x7fffffffu) << cut + "2147486719 bytes";
     QTest::newRow("header of 0xffffffff bytes")
         << "header-max.bmp" << with32(bmp, kHeaderBytes, 0xffffffffu) << cut + "4294967309 bytes";
     QTest::newRow("image size 0xffffffff")
@@ -342,6 +346,106 @@ void addCraftedHeaderRows() {
     QTest::newRow("icon, bitmap at 65535 bits") << "dib-bits-max.ico" << with16(ico, kDibBits, 65535) << unreadable;
     QTest::newRow("icon, bitmap colour count 0xffffffff")
         << "dib-palette-max.ico" << with32(ico, kDibColours, 0xffffffffu) << "32 x 32";
+}
+
+// A 32 x 32 bitmap with a header of `headerBytes` (12, the old core header; 40; 108, V4; 124, V5)
+// at `bits` a pixel, with what Qt reads between the header and the pixels: the colour table at 1,
+// 4 and 8 bits (three bytes a colour after the core header, four after the others), or for
+// `bitFields` the three colour masks (after the 40-byte header; V4 and V5 hold their own).
+struct BitmapKind {
+    const char* name;
+    int headerBytes;
+    int bits;
+    bool bitFields;
+};
+constexpr BitmapKind kBitmapKinds[] = {{"1 bit", 40, 1, false},          {"4 bits", 40, 4, false},
+                                       {"8 bits", 40, 8, false},         {"16 bits", 40, 16, false},
+                                       {"24 bits", 40, 24, false},       {"32 bits", 40, 32, false},
+                                       {"16-bit fields", 40, 16, true},  {"32-bit fields", 40, 32, true},
+                                       {"core, 1 bit", 12, 1, false},    {"core, 8 bits", 12, 8, false},
+                                       {"core, 24 bits", 12, 24, false}, {"V4, 8 bits", 108, 8, false},
+                                       {"V4, 24 bits", 108, 24, false},  {"V4, 16-bit fields", 108, 16, true},
+                                       {"V5, 4 bits", 124, 4, false},    {"V5, 32-bit fields", 124, 32, true}};
+
+QString fileNameOf(const BitmapKind& kind) { return QString(kind.name).replace(", ", "-").replace(' ', '-'); }
+
+// Its bytes, the pixel offset in its file header pointing right after the table; `pixelsFrom` is
+// that offset.
+QByteArray kindBitmap(const BitmapKind& kind, int& pixelsFrom) {
+    const quint32 compression = kind.bitFields ? 3 : 0;
+    const int colours = kind.bits <= 8 ? 1 << kind.bits : 0;
+    QByteArray header;
+    if (kind.headerBytes == 12) {
+        header = le32(12) + le16(kSide) + le16(kSide) + le16(1) + le16(kind.bits);
+    } else {
+        header = le32(kind.headerBytes) + le32(kSide) + le32(kSide) + le16(1) + le16(kind.bits) + le32(compression) +
+                 le32(0) + le32(2835) + le32(2835) + le32(0) + le32(0);
+    }
+    const QByteArray masks =
+        kind.bits == 16 ? le32(0xf800) + le32(0x07e0) + le32(0x001f) : le32(0xff0000) + le32(0xff00) + le32(0xff);
+    if (kind.headerBytes >= 108) { // the masks, no alpha, sRGB, and endpoints and gammas unused
+        header += masks + le32(0) + QByteArray("BGRs", 4) + QByteArray(36 + 12, '\0');
+        if (kind.headerBytes == 124)
+            header += QByteArray(16, '\0'); // intent, profile and the reserved field
+    }
+    QByteArray between = kind.bitFields && kind.headerBytes == 40 ? masks : QByteArray();
+    if (colours) {
+        between = colourTable(colours);
+        if (kind.headerBytes == 12) // three bytes a colour: blue, green, red
+            for (qsizetype at = between.size() - 1; at >= 0; at -= 4)
+                between.remove(at, 1);
+    }
+    QByteArray pixels;
+    const int rowBytes = (kSide * kind.bits + 31) / 32 * 4;
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < rowBytes; ++x)
+            pixels += char((x * 7 + y * 13) ^ (y << 4));
+    pixelsFrom = 14 + int(header.size() + between.size());
+    return "BM" + le32(quint32(pixelsFrom + pixels.size())) + le32(0) + le32(quint32(pixelsFrom)) + header + between +
+           pixels;
+}
+
+// The pixel offsets a row points inside the headers: in the file header, in the header of the
+// sides, and in the colour table or the masks.
+QList<std::pair<QString, int>> offsetsInside(const BitmapKind& kind, int pixelsFrom) {
+    QList<std::pair<QString, int>> offsets = {{"in the file header", 0}, {"in the header's sides", 18}};
+    if (kind.headerBytes > 40)
+        offsets.append({"in the V4 header's colour space", 100});
+    if (kind.bits <= 8)
+        offsets.append({"in the colour table", 14 + kind.headerBytes + 4});
+    else if (kind.bitFields && kind.headerBytes == 40)
+        offsets.append({"in the masks", 14 + 40 + 4});
+    offsets.append({"one before the pixels", pixelsFrom - 1});
+    return offsets;
+}
+
+// Qt's reader takes a bitmap's pixels from after its headers, colour table and masks, or from the
+// pixel offset when that is further on; so a file whose offset points inside its headers, cut
+// short by as much as the offset claims, ends before its last row: the old count took it for
+// whole and Qt showed a top row of memory left over from elsewhere. Whole, it is shown.
+void addPixelOffsetRows() {
+    const QString cut = "the file is cut short: ";
+    for (const BitmapKind& kind : kBitmapKinds) {
+        int pixelsFrom = 0;
+        const QByteArray whole = kindBitmap(kind, pixelsFrom);
+        const int pixelBytes = int(whole.size()) - pixelsFrom;
+        const QString file = fileNameOf(kind);
+        QTest::addRow("%s, whole", kind.name) << file + "-whole.bmp" << whole << "32 x 32";
+        for (const auto& [where, offset] : offsetsInside(kind, pixelsFrom)) {
+            const QByteArray pointed = with32(whole, kPixelsFrom, quint32(offset));
+            QTest::addRow("%s, pixels from byte %d (%s), whole", kind.name, offset, qPrintable(where))
+                << file + "-from-" + QString::number(offset) + ".bmp" << pointed << "32 x 32";
+            QTest::addRow("%s, pixels from byte %d (%s), cut to match", kind.name, offset, qPrintable(where))
+                << file + "-from-" + QString::number(offset) + "-cut.bmp" << pointed.left(offset + pixelBytes)
+                << cut + QString("%1 of %2 bytes").arg(offset + pixelBytes).arg(whole.size());
+        }
+        QTest::addRow("%s, one byte short", kind.name)
+            << file + "-short.bmp" << whole.left(whole.size() - 1)
+            << cut + QString("%1 of %2 bytes").arg(whole.size() - 1).arg(whole.size());
+    }
+    // A pet's own bitmap so (24 bits, 54 bytes of headers): pixels from byte 0, cut to 3072 bytes.
+    QTest::newRow("L1.bmp, pixels from byte 0, cut to 3072 bytes")
+        << "L1-from-0-cut.bmp" << with32(readDist("L1.bmp"), kPixelsFrom, 0).left(3072) << cut + "3072 of 3126 bytes";
 }
 
 // A run-length compressed bitmap is refused when its data stops before the end of the picture or
@@ -403,6 +507,7 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("expected");
         addCraftedHeaderRows();
+        addPixelOffsetRows();
         addCompressedBitmapRows();
     }
     void craftedFiles() {
@@ -428,6 +533,51 @@ private slots:
         for (int y = 0; y < kSide; ++y)
             for (int x = 0; x < kSide; ++x)
                 QCOMPARE(QColor(image.pixel(x, kSide - 1 - y)), QColor(colourOf(indexAt(x, y, 1 << bits))));
+    }
+
+    // A compressed bitmap whose pixels end after its first row leaves the others unset, which
+    // Qt's reader leaves as the memory it decodes into: they show the table's first colour, not
+    // what that memory held before (here a picture of another colour, just let go).
+    void unsetPixelsOfACompressedBitmapShowItsFirstColour_data() {
+        QTest::addColumn<int>("bits");
+        QTest::newRow("RLE8") << 8;
+        QTest::newRow("RLE4") << 4;
+    }
+    void unsetPixelsOfACompressedBitmapShowItsFirstColour() {
+        QFETCH(int, bits);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("early-end.bmp");
+        testing::writeFile(path, rleBitmap(bits, [](QByteArray& d) { d = QByteArray("\x20\1\0\1", 4); }));
+        for (int i = 0; i < 8; ++i) {
+            QImage before(kSide, kSide, QImage::Format_Indexed8);
+            before.fill(0x5a);
+        }
+        const QImage image = tk::loadPicture(path.toStdString()).data()->pixmap.toImage();
+        for (int y = 0; y < kSide - 1; ++y)
+            for (int x = 0; x < kSide; ++x)
+                QCOMPARE(QColor(image.pixel(x, y)), QColor(colourOf(0)));
+    }
+
+    // A whole bitmap whose pixel offset points inside its headers shows the picture it shows with
+    // the offset right, read from after the headers.
+    void offsetInsideTheHeadersShowsThePixelsAfterThem_data() {
+        QTest::addColumn<int>("kindIndex");
+        for (int i = 0; i < int(std::size(kBitmapKinds)); ++i)
+            QTest::newRow(kBitmapKinds[i].name) << i;
+    }
+    void offsetInsideTheHeadersShowsThePixelsAfterThem() {
+        QFETCH(int, kindIndex);
+        const BitmapKind& kind = kBitmapKinds[kindIndex];
+        int pixelsFrom = 0;
+        const QByteArray whole = kindBitmap(kind, pixelsFrom);
+        QTemporaryDir dir;
+        testing::writeFile(dir.filePath("right.bmp"), whole);
+        const QImage right = tk::loadPicture(dir.filePath("right.bmp").toStdString()).data()->pixmap.toImage();
+        for (const auto& [where, offset] : offsetsInside(kind, pixelsFrom)) {
+            const QString path = dir.filePath(QString("from-%1.bmp").arg(offset));
+            testing::writeFile(path, with32(whole, kPixelsFrom, quint32(offset)));
+            QVERIFY2(tk::loadPicture(path.toStdString()).data()->pixmap.toImage() == right, qPrintable(where));
+        }
     }
 
     void damagedCopiesLoadOrFail_data() {
