@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "Paths.h"
-#include "Widgets.h"
+#include "toolkit/Paths.h"
+#include "toolkit/Widgets.h"
 
 namespace tk {
 

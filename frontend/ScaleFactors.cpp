@@ -10,8 +10,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "CommandLine.h"
-#include "Words.h"
+#include "toolkit/Readable.h"
+#include "toolkit/Words.h"
 
 namespace tk::detail {
 

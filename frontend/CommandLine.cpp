@@ -12,17 +12,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "Paths.h"
-#include "Program.h"
-#include "Words.h"
+#include "RunProgram.h"
+#include "toolkit/Readable.h"
+#include "toolkit/Words.h"
 
 namespace tk::detail {
 
 namespace {
-
-// About sixty characters of an argument are enough to recognise it; the rest would only push the
-// message off the screen.
-constexpr std::size_t kShownBytes = 60;
 
 // ---- Qt's own options
 
@@ -177,14 +173,6 @@ std::optional<std::string> notAFile(const std::string& path) {
 }
 
 } // namespace
-
-std::string readableText(const std::string& bytes, bool* cut) { return readablePath(bytes, kShownBytes, cut); }
-
-std::string quoted(const std::string& bytes) {
-    bool cut = false;
-    const std::string shown = "'" + readableText(bytes, &cut) + "'";
-    return cut ? filledIn(translated("CommandLine", "%1 of %2 bytes"), {shown, std::to_string(bytes.size())}) : shown;
-}
 
 CommandLine readCommandLine(int argc, char** argv) {
     CommandLine line;

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "Clock.h"
+#include "toolkit/Clock.h"
 
 class QSocketNotifier;
 class QTimer;

@@ -1,6 +1,6 @@
-// Running an edition as a real program: where the command line and the choice of platform meet
+// The start of a program: where the command line and the choice of platform meet
 // the application, its Qt host and the event loop.
-#include "Program.h"
+#include "RunProgram.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -11,14 +11,15 @@
 #include <vector>
 
 #include "CommandLine.h"
-#include "Host.h"
-#include "Paths.h"
 #include "PlatformChoice.h"
 #include "QtHost.h"
 #include "RuntimeFolder.h"
 #include "ScaleFactors.h"
-#include "Words.h"
 #include "X11Class.h"
+#include "toolkit/Host.h"
+#include "toolkit/Paths.h"
+#include "toolkit/Program.h"
+#include "toolkit/Words.h"
 
 namespace tk {
 

@@ -19,9 +19,10 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-#include "Program.h"
+#include "RunProgram.h"
 #include "RuntimeFolder.h"
-#include "Words.h"
+#include "toolkit/Readable.h"
+#include "toolkit/Words.h"
 
 namespace tk::detail {
 

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/QtHost.h"
+#include "frontend/QtHost.h"
 #include "toolkit/Timer.h"
 
 namespace {

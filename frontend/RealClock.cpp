@@ -13,8 +13,8 @@
 #include <cstring>
 #include <utility>
 
-#include "Timer.h"
-#include "Words.h"
+#include "toolkit/Timer.h"
+#include "toolkit/Words.h"
 
 namespace tk {
 
