@@ -119,6 +119,10 @@
         <translation>Не удаётся загрузить картинку окна %1</translation>
     </message>
     <message>
+        <source>Cannot make the game&apos;s clock (timerfd_create: %1)</source>
+        <translation>Не удаётся сделать часы игры (timerfd_create: %1)</translation>
+    </message>
+    <message>
         <source>Cannot set the game&apos;s clock (timerfd_settime: %1)</source>
         <translation>Не удаётся завести часы игры (timerfd_settime: %1)</translation>
     </message>
