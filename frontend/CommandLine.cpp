@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "RunProgram.h"
+#include "Stderr.h"
 #include "toolkit/Readable.h"
 #include "toolkit/Words.h"
 
@@ -70,15 +71,14 @@ int answer(const About& about, const std::string& text) {
     if (std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fflush(stdout) == 0)
         return 0;
     const int error = errno != 0 ? errno : EIO;
-    const std::string line = filledIn(translated("CommandLine", "%1: cannot write to standard output (%2)"),
-                                      {about.name, std::strerror(error)});
-    std::fprintf(stderr, "%s\n", line.c_str());
+    writeLine(filledIn(translated("CommandLine", "%1: cannot write to standard output (%2)"),
+                       {about.name, std::strerror(error)}));
     return 1;
 }
 
 // Refuses the command line with one line on stderr: status 2.
 int refuse(const std::string& line) {
-    std::fprintf(stderr, "%s\n", line.c_str());
+    writeLine(line);
     return 2;
 }
 

@@ -21,6 +21,7 @@
 
 #include "RunProgram.h"
 #include "RuntimeFolder.h"
+#include "Stderr.h"
 #include "toolkit/Readable.h"
 #include "toolkit/Words.h"
 
@@ -162,7 +163,7 @@ const Start* starting = nullptr;
 void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg) {
         const std::vector<std::string> qtHas = platformsQtHas(*starting);
-        std::fprintf(stderr, "%s\n", noWindowLine(*starting, &qtHas).c_str());
+        writeLine(noWindowLine(*starting, &qtHas));
         std::fflush(stdout);
         removeRuntimeFolder();
         ::_exit(1); // Qt would abort: of what was made, only the runtime folder needed undoing

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "Stderr.h"
 #include "toolkit/Paths.h"
 #include "toolkit/Widgets.h"
 
@@ -42,7 +43,7 @@ constexpr QChar kZeroWidthSpace(0x200B);
 // folder name longer than the dialog is wide would run off its edge. Inside a stretch with no
 // such place and longer than the narrowest dialog could take whole, a zero-width space after
 // every character lets the line break there too; what Qt can break stays as it is. Only the
-// dialog has them: the line on stderr is the message as it is.
+// dialog has them: the line on stderr is the message without them.
 QString breakableAnywhereTooLong(const QString& text) {
     constexpr std::size_t kLongestUnbroken = 16; // characters
     QString out;
@@ -107,8 +108,7 @@ void QtHost::beep() { QApplication::beep(); }
 std::string QtHost::programFolder() const { return programFolderOf("/proc/self/exe"); }
 
 void QtHost::report(const std::string& message) {
-    std::fprintf(stderr, "Mimzel: %s\n", message.c_str());
-    std::fflush(stderr);
+    detail::writeLine("Mimzel: " + message);
     const QString platform = QGuiApplication::platformName();
     if (platform != QLatin1String("offscreen") && platform != QLatin1String("minimal"))
         failureDialog(message)->exec();

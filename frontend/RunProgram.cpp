@@ -15,6 +15,7 @@
 #include "QtHost.h"
 #include "RuntimeFolder.h"
 #include "ScaleFactors.h"
+#include "Stderr.h"
 #include "X11Class.h"
 #include "toolkit/Host.h"
 #include "toolkit/Paths.h"
@@ -37,18 +38,19 @@ void loadProgramTranslation() {
 } // namespace
 
 int runProgram(int argc, char** argv, const About& about, const std::function<std::unique_ptr<Program>(Host&)>& make) {
+    detail::writeQtMessagesAsLines(); // before anything of Qt's can speak
     loadProgramTranslation();
     const detail::CommandLine line = detail::readCommandLine(argc, argv);
     if (const auto status = detail::answerCommandLine(line, about))
         return *status;
     if (const auto refusal = detail::scaleRefusal()) {
-        std::fprintf(stderr, "%s: %s\n", about.name.c_str(), refusal->c_str());
+        detail::writeLine(about.name + ": " + *refusal);
         return 2;
     }
     detail::Start start = detail::startFrom(line, about);
     const std::string openable = detail::chosenPlatforms(start);
     if (openable.empty()) {
-        std::fprintf(stderr, "%s\n", detail::noWindowLine(start, nullptr).c_str());
+        detail::writeLine(detail::noWindowLine(start, nullptr));
         return 1;
     }
     // The game names the platforms only where the player named none.
