@@ -105,6 +105,20 @@ private slots:
             QVERIFY2(line.size() <= 1000, qPrintable(QString("a line of %1 bytes").arg(line.size())));
         QVERIFY(started.errors.contains("...\n"));
     }
+
+    // A locale variable that is no locale name means the words as written, at once: Qt is never
+    // asked to look for a translation under a name made of it.
+    void noLocaleNameMeansEnglish_data() {
+        QTest::addColumn<QString>("variable");
+        for (const char* variable : {"LANG", "LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+            QTest::newRow(variable) << variable;
+    }
+    void noLocaleNameMeansEnglish() {
+        QFETCH(QString, variable);
+        const Run help = run({"--help"}, {"LC_ALL", variable + "=ru_RU" + QString(131000, 'x')});
+        QVERIFY2(help.ended && help.status == 0, qPrintable(shown(help)));
+        QVERIFY2(help.out.startsWith("Usage: mimzel10 [--help | --version] [Qt's options]"), help.out.left(200));
+    }
 };
 
 QTEST_MAIN(StartTest)
