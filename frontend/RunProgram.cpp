@@ -21,25 +21,15 @@
 #include "toolkit/Paths.h"
 #include "toolkit/Program.h"
 #include "toolkit/Words.h"
+#include "translations/Translations.h"
 
 namespace tk {
 
-namespace {
-
-// The translations are in the asset folder's translations/, beside the pictures. A program that
-// cannot find its folder speaks English, and fails in English once it looks for its pictures.
-void loadProgramTranslation() {
-    try {
-        loadTranslation(programFolderOf("/proc/self/exe") + "/../translations");
-    } catch (const Failure&) {
-    }
-}
-
-} // namespace
+namespace {} // namespace
 
 int runProgram(int argc, char** argv, const About& about, const std::function<std::unique_ptr<Program>(Host&)>& make) {
-    detail::writeQtMessagesAsLines(); // before anything of Qt's can speak
-    loadProgramTranslation();
+    detail::writeQtMessagesAsLines();            // before anything of Qt's can speak
+    loadTranslation(detail::kTranslationFolder); // compiled into the program
     const detail::CommandLine line = detail::readCommandLine(argc, argv);
     if (const auto status = detail::answerCommandLine(line, about))
         return *status;

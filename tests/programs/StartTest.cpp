@@ -119,6 +119,41 @@ private slots:
         QVERIFY2(help.ended && help.status == 0, qPrintable(shown(help)));
         QVERIFY2(help.out.startsWith("Usage: mimzel10 [--help | --version] [Qt's options]"), help.out.left(200));
     }
+
+    // The translations are inside the program: a damaged .qm where the programs once read theirs
+    // (the asset folder's translations/) is not read, and --help under ru_RU is the Russian help.
+    void translationOnDiskIsNotRead_data() {
+        QTest::addColumn<int>("at"); // the byte of the compiled translation changed; -1: all of it garbage
+        for (const int at : {9615, 9538, 19648, 14782, 6343})
+            QTest::newRow(qPrintable(QString("byte %1 changed").arg(at))) << at;
+        QTest::newRow("a file of garbage") << -1;
+    }
+    void translationOnDiskIsNotRead() {
+        QFETCH(int, at);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QVERIFY(QDir(dir.path()).mkpath("Mimzel10") && QDir(dir.path()).mkpath("translations"));
+        const QString program = dir.path() + "/Mimzel10/Mimzel10";
+        QVERIFY(QFile::copy(kProgram, program));
+        QFile compiled(QStringLiteral(MIMZEL_COMPILED_TRANSLATIONS "/mimzel_ru.qm"));
+        QVERIFY(compiled.open(QIODevice::ReadOnly));
+        QByteArray bytes = compiled.readAll();
+        if (at < 0)
+            bytes = QByteArray(bytes.size(), '\xe5');
+        else if (at < bytes.size())
+            bytes[at] = '\xe5';
+        QFile damaged(dir.path() + "/translations/mimzel_ru.qm");
+        QVERIFY(damaged.open(QIODevice::WriteOnly) && damaged.write(bytes) == bytes.size());
+        damaged.close();
+
+        QProcess help;
+        help.setProcessEnvironment(environmentWith({"LC_ALL", "LANG=ru_RU.UTF-8"}));
+        help.start(program, {"--help"});
+        QVERIFY(help.waitForFinished(30000));
+        QCOMPARE(help.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(help.exitCode(), 0);
+        QVERIFY2(QString::fromUtf8(help.readAllStandardOutput()).startsWith("Запуск: mimzel10"), "no Russian help");
+    }
 };
 
 QTEST_MAIN(StartTest)
