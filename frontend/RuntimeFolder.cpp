@@ -1,6 +1,7 @@
 // The program's own runtime folder: made in the temporary folder, removed at every end.
 #include "RuntimeFolder.h"
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -10,6 +11,7 @@
 
 #include <pthread.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tk::detail {
@@ -20,33 +22,73 @@ namespace {
 char folder[4096] = "";
 volatile std::sig_atomic_t made = 0;
 
-constexpr int kEndingSignals[] = {SIGTERM, SIGINT, SIGHUP};
+// Every signal whose default action ends the process, but SIGKILL, which no handler sees: those
+// sent to it (SIGABRT among them, which Qt's fatal error raises through abort()), the real-time
+// ones, SIGRTMIN to SIGRTMAX, and those of a fault in the program itself, which end it with a
+// core as before.
+constexpr int kSentSignals[] = {SIGHUP,    SIGINT,  SIGQUIT, SIGUSR1,   SIGUSR2, SIGPIPE, SIGALRM, SIGTERM,
+                                SIGSTKFLT, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGIO,   SIGPWR,  SIGABRT};
+constexpr int kFaultSignals[] = {SIGILL, SIGTRAP, SIGBUS, SIGFPE, SIGSEGV, SIGSYS};
 
 // A signal that would end the program: the folder goes (a handler may only rmdir, so whatever Qt
-// put in it stays; Qt puts nothing there), and the signal ends the program as it would have.
+// put in it stays; Qt puts nothing there), and the signal ends the program as it would have. Only
+// async-signal-safe calls: rmdir, sigaction, raise. The signal is blocked while its handler runs,
+// so raised again it waits until the handler returns, and then finds its default action.
 void endBySignal(int signal) {
+    const int error = errno;
     if (made != 0)
         ::rmdir(folder);
     made = 0;
-    std::signal(signal, SIG_DFL);
-    std::raise(signal);
+    struct sigaction original {};
+    original.sa_handler = SIG_DFL;
+    sigemptyset(&original.sa_mask);
+    ::sigaction(signal, &original, nullptr);
+    ::raise(signal);
+    errno = error;
 }
 
 void removeAtExit() { removeRuntimeFolder(); }
 
+// The signals that may arrive at any moment, which the making and the removing of the folder keep
+// waiting; a fault's signal cannot wait, and is not blocked.
 sigset_t endingSignals() {
     sigset_t ending;
     sigemptyset(&ending);
-    for (const int signal : kEndingSignals)
+    for (const int signal : kSentSignals)
+        sigaddset(&ending, signal);
+    for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal)
         sigaddset(&ending, signal);
     return ending;
 }
 
+void handle(int signal) {
+    struct sigaction now {};
+    // A signal the program was started ignoring (nohup's SIGHUP) stays ignored.
+    if (::sigaction(signal, nullptr, &now) != 0 || now.sa_handler == SIG_IGN)
+        return;
+    struct sigaction action {};
+    action.sa_handler = endBySignal;
+    sigemptyset(&action.sa_mask);
+    ::sigaction(signal, &action, nullptr);
+}
+
+// Whether PATH can be a runtime folder as Qt wants one: a full path of at most
+// kLongestRuntimePath bytes to a folder, not a link, of this user's and of mode 0700.
+bool usable(const char* path) {
+    const std::size_t length = ::strnlen(path, kLongestRuntimePath + 1);
+    if (length == 0 || length > kLongestRuntimePath || path[0] != '/')
+        return false;
+    struct stat found {};
+    return ::lstat(path, &found) == 0 && S_ISDIR(found.st_mode) && found.st_uid == ::geteuid() &&
+           (found.st_mode & 07777) == 0700;
+}
+
 } // namespace
 
+bool runtimeFolderUsable(const char* path) { return path != nullptr && usable(path); }
+
 void makeRuntimeFolderIfNone() {
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    if ((runtime != nullptr && *runtime != '\0') || made != 0)
+    if (made != 0 || runtimeFolderUsable(std::getenv("XDG_RUNTIME_DIR")))
         return;
     // The temporary folder: TMPDIR where it is a full path, else /tmp.
     const char* temporary = std::getenv("TMPDIR");
@@ -66,16 +108,12 @@ void makeRuntimeFolderIfNone() {
     }
     made = 1;
     std::atexit(removeAtExit);
-    for (const int signal : kEndingSignals) {
-        struct sigaction now {};
-        // A signal the program was started ignoring (nohup's SIGHUP) stays ignored.
-        if (::sigaction(signal, nullptr, &now) == 0 && now.sa_handler == SIG_IGN)
-            continue;
-        struct sigaction action {};
-        action.sa_handler = endBySignal;
-        sigemptyset(&action.sa_mask);
-        ::sigaction(signal, &action, nullptr);
-    }
+    for (const int signal : kSentSignals)
+        handle(signal);
+    for (const int signal : kFaultSignals)
+        handle(signal);
+    for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal)
+        handle(signal);
     ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
     ::setenv("XDG_RUNTIME_DIR", folder, 1);
 }

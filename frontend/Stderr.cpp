@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "RuntimeFolder.h"
 #include "toolkit/Paths.h"
 
 namespace tk::detail {
@@ -19,6 +20,8 @@ constexpr std::string_view kCut = "...";
 
 void writeQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     writeLine(qtLine(qFormatLogMessage(type, context, text).toStdString()));
+    if (type == QtFatalMsg)
+        removeRuntimeFolder(); // Qt aborts next
 }
 
 } // namespace

@@ -11,7 +11,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <utility>
+
+#include <csignal>
 #include <string>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -81,6 +89,62 @@ QString shown(const Run& run) {
         .arg(run.ended)
         .arg(run.status)
         .arg(QString::fromUtf8(run.errors.left(2000)));
+}
+
+// What is in FOLDER, but . and ..
+QStringList inside(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+}
+
+// A game started on the offscreen screen with TMPDIR a folder of its own, and how it ended.
+struct Ending {
+    bool ranOwnFolder = false; // its private runtime folder appeared in TMPDIR
+    bool crashed = false;
+    int code = -1;    // the exit status, or the signal that ended it
+    QStringList left; // what is in TMPDIR after the end
+    QByteArray errors;
+};
+
+// Starts the program with ARGUMENTS and SETTINGS, waits for its runtime folder in TMPDIR (or for
+// it to end by itself), sends SIGNAL (0: none, it ends by itself), and waits for the end.
+Ending endedBy(int signal, const QStringList& arguments, const QStringList& settings, const QString& temporary) {
+    QProcess program;
+    QStringList all = settings;
+    all << "TMPDIR=" + temporary;
+    if (!all.contains("XDG_RUNTIME_DIR") && !std::any_of(all.begin(), all.end(), [](const QString& setting) {
+            return setting.startsWith("XDG_RUNTIME_DIR=");
+        }))
+        all << "XDG_RUNTIME_DIR";
+    program.setProcessEnvironment(environmentWith(all));
+    program.setWorkingDirectory(temporary);
+    // An ending with a core writes none.
+    program.setChildProcessModifier([] {
+        const rlimit none{0, 0};
+        ::setrlimit(RLIMIT_CORE, &none);
+    });
+    program.start(kProgram, arguments);
+    Ending ending;
+    if (!program.waitForStarted(10000))
+        return ending;
+    QElapsedTimer waited;
+    waited.start();
+    bool ended = false;
+    while (!ended && waited.elapsed() < 30000) {
+        if (!inside(temporary).filter("mimzel-runtime-").isEmpty())
+            ending.ranOwnFolder = true;
+        if (ending.ranOwnFolder && signal != 0)
+            break;
+        ended = program.waitForFinished(20);
+    }
+    if (!ended) {
+        ::kill(static_cast<pid_t>(program.processId()), signal != 0 ? signal : SIGTERM);
+        program.waitForFinished(20000);
+    }
+    ending.crashed = program.exitStatus() == QProcess::CrashExit;
+    ending.code = program.exitCode();
+    ending.errors = program.readAllStandardError();
+    ending.left = inside(temporary);
+    return ending;
 }
 
 } // namespace
@@ -153,6 +217,78 @@ private slots:
         QCOMPARE(help.exitStatus(), QProcess::NormalExit);
         QCOMPARE(help.exitCode(), 0);
         QVERIFY2(QString::fromUtf8(help.readAllStandardOutput()).startsWith("Запуск: mimzel10"), "no Russian help");
+    }
+
+    // The private runtime folder goes on every signal whose default action ends the process,
+    // and the signal ends it as before.
+    void everySignalRemovesTheRuntimeFolder_data() {
+        QTest::addColumn<int>("signal");
+        const std::pair<const char*, int> endings[] = {
+            {"SIGTERM", SIGTERM},     {"SIGINT", SIGINT},   {"SIGHUP", SIGHUP},       {"SIGQUIT", SIGQUIT},
+            {"SIGUSR1", SIGUSR1},     {"SIGUSR2", SIGUSR2}, {"SIGALRM", SIGALRM},     {"SIGPIPE", SIGPIPE},
+            {"SIGVTALRM", SIGVTALRM}, {"SIGPROF", SIGPROF}, {"SIGXCPU", SIGXCPU},     {"SIGIO", SIGIO},
+            {"SIGPWR", SIGPWR},       {"SIGABRT", SIGABRT}, {"SIGRTMIN", SIGRTMIN},   {"SIGRTMAX", SIGRTMAX},
+            {"SIGSEGV", SIGSEGV},     {"SIGBUS", SIGBUS},   {"SIGSTKFLT", SIGSTKFLT},
+        };
+        for (const auto& [name, signal] : endings)
+            QTest::newRow(name) << signal;
+    }
+    void everySignalRemovesTheRuntimeFolder() {
+        QFETCH(int, signal);
+        QTemporaryDir temporary;
+        QVERIFY(temporary.isValid());
+        const Ending ending = endedBy(signal, {}, {}, temporary.path());
+        QVERIFY2(ending.ranOwnFolder, ending.errors.constData());
+        QVERIFY2(ending.crashed && ending.code == signal,
+                 qPrintable(QString("ended with %1 %2").arg(ending.crashed ? "signal" : "status").arg(ending.code)));
+        QVERIFY2(ending.left.isEmpty(), qPrintable(ending.left.join(", ")));
+    }
+
+    // Qt's own fatal error (here a platform that opens and then has no screen for a window) ends
+    // the program through abort(), and the folder goes too.
+    void qtsFatalErrorRemovesTheRuntimeFolder() {
+        QTemporaryDir temporary;
+        QVERIFY(temporary.isValid());
+        const Ending ending = endedBy(0, {"-platform", "linuxfb:fb=/dev/null"}, {}, temporary.path());
+        QVERIFY2(ending.crashed && ending.code == SIGABRT, ending.errors.constData());
+        QVERIFY2(ending.left.isEmpty(), qPrintable(ending.left.join(", ") + ": " + ending.errors));
+    }
+
+    // An XDG_RUNTIME_DIR that Qt cannot use as it is is taken as not set: the program makes its
+    // own private folder and removes it at the end, and Qt makes none, nor the missing one named.
+    void unusableRuntimeFolderIsTakenAsUnset_data() {
+        QTest::addColumn<QString>("kind");
+        for (const char* kind : {"a file", "a 0755 folder", "a link to a 0700 folder", "/dev/null", "a relative path",
+                                 "a path over 4096 bytes", "a missing folder"})
+            QTest::newRow(kind) << kind;
+    }
+    void unusableRuntimeFolderIsTakenAsUnset() {
+        QFETCH(QString, kind);
+        QTemporaryDir temporary, elsewhere;
+        QVERIFY(temporary.isValid() && elsewhere.isValid());
+        QString runtime = elsewhere.path() + "/runtime";
+        if (kind == "a file") {
+            QFile file(runtime);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        } else if (kind == "a 0755 folder") {
+            QVERIFY(QDir().mkdir(runtime) && ::chmod(runtime.toLocal8Bit().constData(), 0755) == 0);
+        } else if (kind == "a link to a 0700 folder") {
+            const QString real = elsewhere.path() + "/real";
+            QVERIFY(QDir().mkdir(real) && ::chmod(real.toLocal8Bit().constData(), 0700) == 0);
+            QVERIFY(QFile::link(real, runtime));
+        } else if (kind == "/dev/null") {
+            runtime = "/dev/null";
+        } else if (kind == "a relative path") {
+            runtime = "runtime"; // made in the working folder, TMPDIR, if Qt took it
+        } else if (kind == "a path over 4096 bytes") {
+            runtime = elsewhere.path() + "/" + QString(4100, 'r');
+        }
+        const QStringList before = inside(elsewhere.path());
+        const Ending ending = endedBy(SIGTERM, {}, {"XDG_RUNTIME_DIR=" + runtime}, temporary.path());
+        QVERIFY2(ending.ranOwnFolder, ending.errors.constData());
+        QVERIFY2(ending.left.isEmpty(), qPrintable(ending.left.join(", ")));
+        QCOMPARE(inside(elsewhere.path()), before);
+        QVERIFY2(!ending.errors.contains("QStandardPaths"), ending.errors.constData());
     }
 };
 
