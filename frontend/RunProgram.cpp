@@ -68,6 +68,11 @@ int runProgram(int argc, char** argv, const About& about, const std::function<st
         QCoreApplication::installTranslator(&qtWords);
     if (start.x)
         detail::letGo(*start.x); // Qt holds its own now
+    // What Qt made of the scale, however it was set, before any window is shown at it.
+    if (const auto refusal = detail::screenScaleRefusal()) {
+        detail::writeLine(about.name + ": " + *refusal);
+        return 2;
+    }
 
     QCoreApplication::setApplicationVersion(QString::fromStdString(about.version));
     QGuiApplication::setDesktopFileName(QString::fromStdString(about.desktopId));

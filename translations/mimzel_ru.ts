@@ -295,5 +295,17 @@
         <source>%1 with %2 is not a scale the game can show: the two multiplied must be a number from %3 to %4</source>
         <translation>%1 вместе с %2 — масштаб, который игра не может показать: их произведение должно быть от %3 до %4</translation>
     </message>
+    <message>
+        <source>%1 is not a DPI the game can show: it takes a number from %2 to %3</source>
+        <translation>%1 — DPI, который игра не может показать: нужно число от %2 до %3</translation>
+    </message>
+    <message>
+        <source>the screen&apos;s own DPI (%1)</source>
+        <translation>собственный DPI экрана (%1)</translation>
+    </message>
+    <message>
+        <source>%1 makes the screen %2 show the game at a scale of %3, which it cannot show: the scale must be from %4 to %5</source>
+        <translation>из-за %1 экран %2 показал бы игру в масштабе %3, а такой она показать не может: масштаб должен быть от %4 до %5</translation>
+    </message>
 </context>
 </TS>

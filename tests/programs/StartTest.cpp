@@ -290,6 +290,32 @@ private slots:
         QCOMPARE(inside(elsewhere.path()), before);
         QVERIFY2(!ending.errors.contains("QStandardPaths"), ending.errors.constData());
     }
+
+    // The scale, however it is set: QT_FONT_DPI out of range is refused before Qt starts, as the
+    // scale factors are, and what Qt derived from the settings together is checked before any
+    // window is shown, with one line naming the setting, status 2.
+    void scaleIsBoundedHoweverItIsSet_data() {
+        QTest::addColumn<QStringList>("settings");
+        QTest::addColumn<QString>("said");
+        // clang-format off
+        QTest::newRow("QT_FONT_DPI=9600") << QStringList{"QT_FONT_DPI=9600"} << "Mimzel10: QT_FONT_DPI=9600 is not a DPI the game can show: it takes a number from 24 to 4800";
+        QTest::newRow("QT_FONT_DPI=1") << QStringList{"QT_FONT_DPI=1"} << "Mimzel10: QT_FONT_DPI=1 is not a DPI the game can show";
+        QTest::newRow("QT_FONT_DPI=2147483647") << QStringList{"QT_FONT_DPI=2147483647"} << "Mimzel10: QT_FONT_DPI=2147483647 is not a DPI";
+        QTest::newRow("QT_FONT_DPI=0") << QStringList{"QT_FONT_DPI=0"} << "Mimzel10: QT_FONT_DPI=0 is not a DPI";
+        QTest::newRow("QT_FONT_DPI=-96") << QStringList{"QT_FONT_DPI=-96"} << "Mimzel10: QT_FONT_DPI=-96 is not a DPI";
+        QTest::newRow("QT_FONT_DPI in hexadecimal") << QStringList{"QT_FONT_DPI=0x2580"} << "Mimzel10: QT_FONT_DPI=0x2580 is not a DPI";
+        QTest::newRow("QT_FONT_DPI=4800 at scale 2") << QStringList{"QT_FONT_DPI=4800", "QT_SCALE_FACTOR=2"} << "Mimzel10: QT_FONT_DPI=4800 makes the screen 1 show the game at a scale of 100, which it cannot show: the scale must be from 0.25 to 50";
+        QTest::newRow("QT_FONT_DPI=24 at scale 0.5") << QStringList{"QT_FONT_DPI=24", "QT_SCALE_FACTOR=0.5"} << "Mimzel10: QT_FONT_DPI=24 makes the screen 1 show the game at a scale of 0.125";
+        // clang-format on
+    }
+    void scaleIsBoundedHoweverItIsSet() {
+        QFETCH(QStringList, settings);
+        QFETCH(QString, said);
+        const Run refused = run({}, settings);
+        QVERIFY2(refused.ended && refused.status == 2, qPrintable(shown(refused)));
+        QCOMPARE(refused.errors.count('\n'), 1);
+        QVERIFY2(refused.errors.startsWith(said.toUtf8()), qPrintable(shown(refused)));
+    }
 };
 
 QTEST_MAIN(StartTest)
