@@ -33,6 +33,7 @@ struct QtOption {
     bool joined;            // it also takes its value as -name=VALUE
     bool inHelp;            // the help names it
     bool file = false;      // its value is a file Qt reads
+    bool icon = false;      // its value is the windows' icon, which the game reads instead of Qt
 };
 
 constexpr QtOption kQtOptions[] = {
@@ -42,7 +43,7 @@ constexpr QtOption kQtOptions[] = {
     {"plugin", "NAME", false, true},
     {"qwindowgeometry", "GEOMETRY", false, true},
     {"qwindowtitle", "TITLE", false, true},
-    {"qwindowicon", "ICON", false, true, true},
+    {"qwindowicon", "ICON", false, true, true, true},
     {"reverse", "", false, true},
     {"session", "ID", false, true},
     {"style", "NAME", true, true},
@@ -55,7 +56,7 @@ constexpr QtOption kQtOptions[] = {
     {"display", "DISPLAY", false, true},
     {"geometry", "GEOMETRY", false, true},
     {"title", "TITLE", false, false},
-    {"icon", "ICON", false, false, true}, // the X11 platform's -qwindowicon
+    {"icon", "ICON", false, false, true, true}, // the X11 platform's -qwindowicon
     {"name", "NAME", false, false},
     {"visual", "ID", false, false},
     {"dograb", "", false, false},
@@ -200,12 +201,18 @@ CommandLine readCommandLine(int argc, char** argv) {
         }
         // The option as typed, without a value joined to it.
         const std::string typed = value ? argument.substr(0, argument.find('=')) : argument;
+        const int at = i;
         if (!option->value.empty() && !value) {
             if (i + 1 == argc) {
                 line.valueMissing = argument;
                 break;
             }
             value = argv[++i];
+        }
+        if (option->icon && value) {
+            line.windowIcon.emplace(typed, *value); // the last, as Qt takes it
+            for (int k = at; k <= i; ++k)
+                line.iconArguments.push_back(k);
         }
         if (value && value->empty() && line.valueEmpty.empty())
             line.valueEmpty = typed;

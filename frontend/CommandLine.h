@@ -25,6 +25,10 @@ struct CommandLine {
     std::string valueEmpty;     // the first Qt option given an empty value, as typed
     // Each Qt option that names a file Qt reads, as typed, and the file's path.
     std::vector<std::pair<std::string, std::string>> files;
+    // The windows' icon (-qwindowicon, or the X11 platform's -icon) as typed, and its path; and
+    // where on the line the icon options and their values are, which are not Qt's to read.
+    std::optional<std::pair<std::string, std::string>> windowIcon;
+    std::vector<int> iconArguments;
 };
 
 CommandLine readCommandLine(int argc, char** argv);

@@ -6,6 +6,7 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "RuntimeFolder.h"
 #include "ScaleFactors.h"
 #include "Stderr.h"
+#include "WindowIcon.h"
 #include "X11Class.h"
 #include "toolkit/Host.h"
 #include "toolkit/Paths.h"
@@ -52,7 +54,10 @@ int runProgram(int argc, char** argv, const About& about, const std::function<st
     std::vector<char*> qtArguments{argv[0]};
     if (!platforms.empty())
         qtArguments.insert(qtArguments.end(), {platformOption, platforms.data()});
-    qtArguments.insert(qtArguments.end(), argv + 1, argv + argc);
+    // The icon options are the game's to read, with its own picture loader, once the application exists.
+    for (int i = 1; i < argc; ++i)
+        if (std::find(line.iconArguments.begin(), line.iconArguments.end(), i) == line.iconArguments.end())
+            qtArguments.push_back(argv[i]);
     int qtCount = static_cast<int>(qtArguments.size());
     qtArguments.push_back(nullptr);
 
@@ -73,6 +78,11 @@ int runProgram(int argc, char** argv, const About& about, const std::function<st
         detail::writeLine(about.name + ": " + *refusal);
         return 2;
     }
+    if (line.windowIcon)
+        if (const auto refusal = detail::useWindowIcon(about.name, line.windowIcon->first, line.windowIcon->second)) {
+            detail::writeLine(*refusal);
+            return 2;
+        }
 
     QCoreApplication::setApplicationVersion(QString::fromStdString(about.version));
     QGuiApplication::setDesktopFileName(QString::fromStdString(about.desktopId));

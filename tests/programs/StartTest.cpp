@@ -147,6 +147,35 @@ Ending endedBy(int signal, const QStringList& arguments, const QStringList& sett
     return ending;
 }
 
+// A bitmap's file header and 40-byte info header, for WIDTH x HEIGHT at BITS a pixel compressed
+// as COMPRESSION, with COLOURS palette entries and PIXELS after them.
+QByteArray bitmap(qint32 width, qint32 height, quint16 bits, quint32 compression, int colours,
+                  const QByteArray& pixels) {
+    QByteArray bytes;
+    const auto add = [&](quint64 value, int size) {
+        for (int i = 0; i < size; ++i)
+            bytes += static_cast<char>((value >> (8 * i)) & 0xFF);
+    };
+    const quint32 offset = 14 + 40 + 4 * colours;
+    bytes += "BM";
+    add(offset + pixels.size(), 4);
+    add(0, 4);
+    add(offset, 4);
+    add(40, 4);
+    add(static_cast<quint32>(width), 4);
+    add(static_cast<quint32>(height), 4);
+    add(1, 2);
+    add(bits, 2);
+    add(compression, 4);
+    add(pixels.size(), 4);
+    add(2835, 4);
+    add(2835, 4);
+    add(colours, 4);
+    add(0, 4);
+    bytes += QByteArray(4 * colours, '\0');
+    return bytes + pixels;
+}
+
 } // namespace
 
 class StartTest : public QObject {
@@ -315,6 +344,58 @@ private slots:
         QVERIFY2(refused.ended && refused.status == 2, qPrintable(shown(refused)));
         QCOMPARE(refused.errors.count('\n'), 1);
         QVERIFY2(refused.errors.startsWith(said.toUtf8()), qPrintable(shown(refused)));
+    }
+
+    // The icon Qt's options name is read by the game's picture loader, with its checks and its
+    // messages, and one larger than an icon can be is refused from its header, before a pixel of
+    // it is decoded; each with one line naming the file, status 2.
+    void windowIconGoesThroughTheGamesLoader_data() {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("said"); // after "Mimzel10: Qt's option '<option>' names "; empty: it starts
+        // clang-format off
+        for (const char* option : {"-qwindowicon", "-icon", "--qwindowicon"}) {
+            const QString o(option);
+            QTest::newRow(qPrintable(o + ": 120-byte RLE4 of 1 x 33554432")) << o << "rle4" << "'%1', an icon of 1 x 33554432 pixels: an icon can be at most 1024 x 1024";
+            QTest::newRow(qPrintable(o + ": 2000 x 1")) << o << "wide" << "'%1', an icon of 2000 x 1 pixels: an icon can be at most 1024 x 1024";
+            QTest::newRow(qPrintable(o + ": no picture")) << o << "text" << "no icon the game can show: Cannot load picture %1: not a picture that can be read";
+            QTest::newRow(qPrintable(o + ": cut short")) << o << "short" << "no icon the game can show: Cannot load picture %1: ";
+            QTest::newRow(qPrintable(o + ": the game's own icon")) << o << "good" << "";
+        }
+        // clang-format on
+    }
+    void windowIconGoesThroughTheGamesLoader() {
+        QFETCH(QString, option);
+        QFETCH(QString, kind);
+        QFETCH(QString, said);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.path() + "/icon.bmp";
+        QByteArray bytes;
+        if (kind == "rle4")
+            bytes = bitmap(1, 33554432, 4, 2, 16, QByteArray("\x00\x01", 2));
+        else if (kind == "wide")
+            bytes = bitmap(2000, 1, 24, 0, 0, QByteArray(6000, '\x80'));
+        else if (kind == "text")
+            bytes = "no picture\n";
+        else if (kind == "short")
+            bytes = bitmap(32, 32, 24, 0, 0, QByteArray(32 * 32 * 3, '\x80')).left(1000);
+        else
+            bytes = bitmap(32, 32, 24, 0, 0, QByteArray(32 * 32 * 3, '\x80'));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+        file.close();
+        if (said.isEmpty()) {
+            const Run started = run({option, path}, {}, {}, 3000);
+            QVERIFY2(!started.ended, qPrintable(shown(started)));
+            QVERIFY2(!started.errors.contains("icon"), qPrintable(shown(started)));
+            return;
+        }
+        const Run refused = run({option, path});
+        QVERIFY2(refused.ended && refused.status == 2, qPrintable(shown(refused)));
+        QCOMPARE(refused.errors.count('\n'), 1);
+        const QString line = "Mimzel10: Qt's option '" + option + "' names " + said.arg(path);
+        QVERIFY2(refused.errors.startsWith(line.toUtf8()), qPrintable(shown(refused)));
     }
 };
 
