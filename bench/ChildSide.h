@@ -14,9 +14,9 @@
 
 #include "bench/Children.h"
 #include "editions/Editions.h"
+#include "frontend/QtHost.h"
 #include "game/Form1.h"
 #include "support/Game.h"
-#include "toolkit/QtHost.h"
 #include "toolkit/Timer.h"
 
 namespace bench {

@@ -31,10 +31,10 @@
 #include <vector>
 
 #include "bench/ChildSide.h"
+#include "frontend/QtHost.h"
 #include "game/Form1.h"
 #include "game/FullWindow.h"
 #include "support/Widgets.h"
-#include "toolkit/QtHost.h"
 #include "toolkit/Twips.h"
 #include "toolkit/Window.h"
 

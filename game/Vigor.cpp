@@ -4,7 +4,7 @@
 #include <limits>
 #include <string>
 
-#include "toolkit/Host.h"
+#include "toolkit/Failure.h"
 #include "toolkit/Words.h"
 
 namespace game {

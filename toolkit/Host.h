@@ -4,23 +4,16 @@
 
 #include <cstdint>
 #include <functional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "Clock.h"
+#include "Failure.h"
 #include "Paths.h"
 
 namespace tk {
 
 class Window;
-
-// Thrown by a toolkit operation that cannot be done (a picture that cannot be read).
-// No game code catches it: the handler in which it happens is abandoned and the program ends.
-class Failure : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 // Fractions in [0, 1), the same sequence on every run: the generator starts from a fixed seed and
 // is never reseeded, so the n-th fraction of every run is the same.

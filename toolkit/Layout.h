@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Host.h"
+#include "Failure.h"
 #include "Twips.h"
 #include "Words.h"
 

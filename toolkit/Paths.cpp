@@ -9,7 +9,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "Host.h"
+#include "Failure.h"
 #include "Words.h"
 
 namespace tk {

@@ -6,7 +6,9 @@
 #include <QTranslator>
 
 #include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace tk {
@@ -16,31 +18,86 @@ namespace {
 std::unique_ptr<QTranslator> translation;
 std::string language;
 
-// The languages the player asked for, most wanted first: LANGUAGE's list, or the one locale of
-// LC_ALL, LC_MESSAGES or LANG, whichever is set first.
+bool lower(char c) { return c >= 'a' && c <= 'z'; }
+bool upper(char c) { return c >= 'A' && c <= 'Z'; }
+bool digit(char c) { return c >= '0' && c <= '9'; }
+
+// The number of characters at the start of TEXT that CHARACTER takes, at most LONGEST.
+template <typename Test> std::size_t run(std::string_view text, Test character, std::size_t longest) {
+    std::size_t n = 0;
+    while (n < text.size() && n < longest && character(text[n]))
+        ++n;
+    return n;
+}
+
+// Whether NAME is a locale name: language[_territory][.codeset][@modifier], the language two or
+// three small letters (ISO 639) or C or POSIX, the territory two capitals or three digits, the
+// codeset and the modifier letters, digits and a few signs, the whole at most kLongestLocaleName.
+bool isLocaleName(std::string_view name) {
+    if (name.size() > kLongestLocaleName)
+        return false;
+    std::size_t at = 0;
+    if (name.rfind("POSIX", 0) == 0)
+        at = 5;
+    else if (name.rfind("C", 0) == 0)
+        at = 1;
+    else if (const std::size_t language = run(name, lower, 3); language >= 2)
+        at = language;
+    else
+        return false;
+    if (at < name.size() && name[at] == '_' && at > 1) {
+        const std::string_view rest = name.substr(at + 1);
+        const std::size_t territory = run(rest, upper, 2) == 2 ? 2 : run(rest, digit, 3) == 3 ? 3 : 0;
+        if (territory == 0)
+            return false;
+        at += 1 + territory;
+    }
+    const auto codesetCharacter = [](char c) { return lower(c) || upper(c) || digit(c) || c == '-' || c == '_'; };
+    const auto modifierCharacter = [](char c) { return lower(c) || upper(c) || digit(c) || c == '-'; };
+    if (at < name.size() && name[at] == '.') {
+        const std::size_t codeset = run(name.substr(at + 1), codesetCharacter, kLongestLocaleName);
+        if (codeset == 0)
+            return false;
+        at += 1 + codeset;
+    }
+    if (at < name.size() && name[at] == '@') {
+        const std::size_t modifier = run(name.substr(at + 1), modifierCharacter, kLongestLocaleName);
+        if (modifier == 0)
+            return false;
+        at += 1 + modifier;
+    }
+    return at == name.size();
+}
+
+} // namespace
+
 std::vector<std::string> wantedLanguages() {
-    std::vector<std::string> wanted;
     for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* value = std::getenv(variable);
         if (value == nullptr || *value == '\0')
             continue;
-        const std::string list = value;
+        // Looked at no further than a list of locale names can be long.
+        const std::string_view list(value, ::strnlen(value, kLongestLanguageList + 1));
+        if (list.size() > kLongestLanguageList)
+            return {};
+        std::vector<std::string> wanted;
         std::size_t begin = 0;
         while (begin <= list.size()) {
             const std::size_t end = std::min(list.find(':', begin), list.size());
-            // ru_RU.UTF-8@latin is ru_RU: the encoding and the modifier say nothing of the words.
-            std::string locale = list.substr(begin, end - begin);
-            locale = locale.substr(0, locale.find_first_of(".@"));
-            if (!locale.empty())
-                wanted.push_back(locale);
+            const std::string_view locale = list.substr(begin, end - begin);
             begin = end + 1;
+            if (locale.empty())
+                continue;
+            // A list only in LANGUAGE; anything that is no locale name means no translation.
+            if (!isLocaleName(locale) || (end < list.size() && std::string_view(variable) != "LANGUAGE"))
+                return {};
+            // ru_RU.UTF-8@latin is ru_RU: the encoding and the modifier say nothing of the words.
+            wanted.emplace_back(locale.substr(0, locale.find_first_of(".@")));
         }
-        break;
+        return wanted;
     }
-    return wanted;
+    return {};
 }
-
-} // namespace
 
 std::string translatedText(const char* context, const std::string& text) {
     if (!translation)

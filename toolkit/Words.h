@@ -3,8 +3,10 @@
 // The captions and window titles are the game's own and are never translated.
 #pragma once
 
+#include <cstddef>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace tk {
 
@@ -22,6 +24,18 @@ inline std::string translated(const char* context, const char* text) { return tr
 // TEXT with %1, %2, ... replaced by the ARGUMENTS in order, as QString::arg() does for a message:
 // all at once, so an argument holding "%2" stays as it is.
 std::string filledIn(const std::string& text, std::initializer_list<std::string> arguments);
+
+// The longest locale name the game takes ("ca_ES.UTF-8@valencia" is 20), and the longest list
+// of them LANGUAGE may hold.
+inline constexpr std::size_t kLongestLocaleName = 64;
+inline constexpr std::size_t kLongestLanguageList = 16 * (kLongestLocaleName + 1);
+
+// The languages the player asks for, most wanted first, without the codeset and the modifier
+// ("ru_RU"): LANGUAGE's list, or the one locale of LC_ALL, LC_MESSAGES or LANG, whichever is set
+// and not empty first. A value that is no locale name language[_territory][.codeset][@modifier]
+// (or, in LANGUAGE, no list of them), or is longer than one can be, asks for none: no file is
+// looked for under a name made of it.
+std::vector<std::string> wantedLanguages();
 
 // Loads the translation of the player's language from FOLDER (mimzel_<language>.qm): the first of
 // LANGUAGE (a list, "ru:en"), LC_ALL, LC_MESSAGES and LANG that is set and not empty says which.

@@ -55,6 +55,14 @@
         <source>%1: Qt&apos;s option %2 names %3, %4</source>
         <translation>%1: параметр Qt %2 указывает на %3, %4</translation>
     </message>
+    <message>
+        <source>%1: Qt&apos;s option %2 names %3, an icon of %4 x %5 pixels: an icon can be at most %6 x %6</source>
+        <translation>%1: параметр Qt %2 указывает на %3, значок размером %4 x %5 пикселей: значок может быть не больше %6 x %6</translation>
+    </message>
+    <message>
+        <source>%1: Qt&apos;s option %2 names no icon the game can show: %3</source>
+        <translation>%1: параметр Qt %2 не указывает на значок, который игра может показать: %3</translation>
+    </message>
 </context>
 <context>
     <name>Failure</name>
@@ -117,6 +125,10 @@
     <message>
         <source>Cannot load layout picture %1</source>
         <translation>Не удаётся загрузить картинку окна %1</translation>
+    </message>
+    <message>
+        <source>Cannot make the game&apos;s clock (timerfd_create: %1)</source>
+        <translation>Не удаётся сделать часы игры (timerfd_create: %1)</translation>
     </message>
     <message>
         <source>Cannot set the game&apos;s clock (timerfd_settime: %1)</source>
@@ -294,6 +306,18 @@
     <message>
         <source>%1 with %2 is not a scale the game can show: the two multiplied must be a number from %3 to %4</source>
         <translation>%1 вместе с %2 — масштаб, который игра не может показать: их произведение должно быть от %3 до %4</translation>
+    </message>
+    <message>
+        <source>%1 is not a DPI the game can show: it takes a number from %2 to %3</source>
+        <translation>%1 — DPI, который игра не может показать: нужно число от %2 до %3</translation>
+    </message>
+    <message>
+        <source>the screen&apos;s own DPI (%1)</source>
+        <translation>собственный DPI экрана (%1)</translation>
+    </message>
+    <message>
+        <source>%1 makes the screen %2 show the game at a scale of %3, which it cannot show: the scale must be from %4 to %5</source>
+        <translation>из-за %1 экран %2 показал бы игру в масштабе %3, а такой она показать не может: масштаб должен быть от %4 до %5</translation>
     </message>
 </context>
 </TS>

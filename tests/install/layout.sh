@@ -7,8 +7,7 @@
 #   lib/mimzel/<picture>            the asset folder: a relative link to share/mimzel/<picture>
 #   share/mimzel/icons/             the seventh edition's sun and moon: the files, or (as the
 #                                   Debian package has them) relative links to share/mimzel/'s
-#   share/mimzel/translations/      the compiled translations, mimzel_<language>.qm
-#   lib/mimzel/translations         a relative link to them
+#   no translation file anywhere: the translations are compiled into the programs
 #   share/applications, metainfo, icons/hicolor/<size>/apps, man/man6, man/ru/man6, doc/mimzel
 #
 #   layout.sh LAYOUT.conf PREFIX
@@ -69,14 +68,10 @@ if [[ "$icondir" != /* ]]; then
     done
 fi
 
-if [ ! -L "$prefix/$gamedir/translations" ] || [[ "$(readlink "$prefix/$gamedir/translations")" = /* ]]; then
-    problem "$prefix/$gamedir/translations is not a relative link"
-elif [ "$(readlink -f "$prefix/$gamedir/translations")" != "$(readlink -f "$prefix/$translationdir")" ]; then
-    problem "$prefix/$gamedir/translations leads to $(readlink -f "$prefix/$gamedir/translations"), not to $translationdir"
-fi
-for language in "${languages[@]}"; do
-    file_at "$prefix/$translationdir/mimzel_$language.qm"
-done
+# The translations are inside the programs: no file of them, nor a folder where they once were.
+[ "${#languages[@]}" -gt 0 ] || problem "the layout names no translation to look for"
+translation_files=$(find "$prefix" -name "*.qm" -o -name translations)
+[ -z "$translation_files" ] || problem "translation files installed: $translation_files"
 
 file_at "$prefix/$datadir/applications/$desktop_id.desktop"
 file_at "$prefix/$datadir/metainfo/$desktop_id.metainfo.xml"

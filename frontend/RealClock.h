@@ -5,10 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "Clock.h"
+#include "toolkit/Clock.h"
 
 class QSocketNotifier;
-class QTimer;
 
 namespace tk {
 
@@ -19,11 +18,12 @@ namespace tk {
 // next tick comes one interval after the stall, with none fired to catch up.
 class RealClock : public Clock {
 public:
-    // Opens the kernel alarm: a timerfd, or -1 where there is none (a precise Qt timer stands in).
+    // Opens the kernel alarm: a timerfd, or -1 with errno set where none can be had, which is a
+    // fault as an alarm that cannot be set is.
     using AlarmOpener = int (*)();
     static int openTimerfd();
 
-    // `fault` is told, once, when the alarm cannot be set; every timer has stopped by then, so it
+    // `fault` is told, once, when the alarm cannot be made or set; every timer has stopped by then, so it
     // ends the program rather than leave a game whose clock stands still.
     explicit RealClock(std::function<void(const std::string&)> fault, AlarmOpener openAlarm = openTimerfd);
     ~RealClock() override;
@@ -49,7 +49,6 @@ private:
     Countdowns countdowns_;
     int alarmFd_ = -1;
     std::unique_ptr<QSocketNotifier> notifier_;
-    std::unique_ptr<QTimer> fallback_;
     long long alarmAt_ = -1;   // when the alarm rings, or -1 while it is off
     int handlers_ = 0;         // handlers running, nested
     long long handlerNs_ = -1; // when the running handler started its first countdown

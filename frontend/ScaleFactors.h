@@ -18,6 +18,15 @@ inline constexpr double kLargestScale = 50;
 // (not a number from kSmallestScale to kLargestScale, alone or the two multiplied), in a line
 // naming the variable and its value; nothing where the scale can be shown. Text that is no number
 // is left alone, as Qt ignores it.
+// QT_FONT_DPI too: a whole number as Qt reads it (in any base C reads) that is not a DPI from
+// kSmallestScale to kLargestScale times 96 is refused the same way.
 std::optional<std::string> scaleRefusal();
+
+// Once the application is made, before any window is shown: why the scale Qt derived for a
+// screen (its device pixel ratio, and that times its logical DPI over 96, which the captions
+// take) is one the game cannot show, in a line naming the setting that gave it (QT_FONT_DPI,
+// Xft.dpi, QT_SCREEN_SCALE_FACTORS, QT_SCALE_FACTOR, or the screen's own DPI) and its value;
+// nothing where every screen's can be shown.
+std::optional<std::string> screenScaleRefusal();
 
 } // namespace tk::detail

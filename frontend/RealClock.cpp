@@ -2,19 +2,17 @@
 #include "RealClock.h"
 
 #include <QSocketNotifier>
-#include <QTimer>
 
 #include <sys/timerfd.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <utility>
 
-#include "Timer.h"
-#include "Words.h"
+#include "toolkit/Timer.h"
+#include "toolkit/Words.h"
 
 namespace tk {
 
@@ -96,51 +94,39 @@ void RealClock::setAlarm() {
 
 // The alarm is a timer of the kernel's, set for the due time itself to the nanosecond, which the
 // event loop watches like a socket. Qt's own timers count whole milliseconds from when they are
-// started, which would put each tick up to two milliseconds behind its time, at random. Where
-// the kernel has no such timer a precise Qt timer stands in, rounded up so that it never wakes
-// before the tick is due.
+// started, which would put each tick up to two milliseconds behind its time, at random. Every
+// Linux the game runs on has the timer; one that cannot be had (no file descriptor left) is a
+// fault like an alarm that cannot be set.
 void RealClock::ringAt(long long dueNs) {
     if (dueNs == alarmAt_ || faulted_)
         return;
     alarmAt_ = dueNs;
-    if (!notifier_ && !fallback_) {
+    if (!notifier_) {
         if (dueNs < 0)
             return;
         alarmFd_ = openAlarm_();
-        if (alarmFd_ >= 0) {
-            notifier_ = std::make_unique<QSocketNotifier>(alarmFd_, QSocketNotifier::Read);
-            // No read to clear the ring: setting the alarm again, as wake() always does, clears it.
-            QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] {
-                alarmAt_ = kRung;
-                wake();
-            });
-        } else {
-            fallback_ = std::make_unique<QTimer>();
-            fallback_->setTimerType(Qt::PreciseTimer);
-            fallback_->setSingleShot(true);
-            QObject::connect(fallback_.get(), &QTimer::timeout, [this] {
-                alarmAt_ = -1;
-                wake();
-            });
-        }
-    }
-    if (notifier_) {
-        itimerspec at{};
-        if (dueNs >= 0) {
-            at.it_value.tv_sec = static_cast<time_t>(dueNs / 1'000'000'000);
-            at.it_value.tv_nsec = static_cast<long>(dueNs % 1'000'000'000);
-            if (at.it_value.tv_sec == 0 && at.it_value.tv_nsec == 0)
-                at.it_value.tv_nsec = 1; // zero would stop it
-        }
-        if (timerfd_settime(alarmFd_, TFD_TIMER_ABSTIME, &at, nullptr) != 0)
-            faulted(filledIn(translated("Failure", "Cannot set the game's clock (timerfd_settime: %1)"),
+        if (alarmFd_ < 0) {
+            faulted(filledIn(translated("Failure", "Cannot make the game's clock (timerfd_create: %1)"),
                              {std::strerror(errno)}));
-    } else if (dueNs < 0) {
-        fallback_->stop();
-    } else {
-        const long long wait = std::max(0LL, dueNs - monotonicNs());
-        fallback_->start(static_cast<int>((wait + kNsPerMs - 1) / kNsPerMs));
+            return;
+        }
+        notifier_ = std::make_unique<QSocketNotifier>(alarmFd_, QSocketNotifier::Read);
+        // No read to clear the ring: setting the alarm again, as wake() always does, clears it.
+        QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] {
+            alarmAt_ = kRung;
+            wake();
+        });
     }
+    itimerspec at{};
+    if (dueNs >= 0) {
+        at.it_value.tv_sec = static_cast<time_t>(dueNs / 1'000'000'000);
+        at.it_value.tv_nsec = static_cast<long>(dueNs % 1'000'000'000);
+        if (at.it_value.tv_sec == 0 && at.it_value.tv_nsec == 0)
+            at.it_value.tv_nsec = 1; // zero would stop it
+    }
+    if (timerfd_settime(alarmFd_, TFD_TIMER_ABSTIME, &at, nullptr) != 0)
+        faulted(filledIn(translated("Failure", "Cannot set the game's clock (timerfd_settime: %1)"),
+                         {std::strerror(errno)}));
 }
 
 // An alarm that cannot be set would leave every timer waiting for ever without a word. The

@@ -19,9 +19,11 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-#include "Program.h"
+#include "RunProgram.h"
 #include "RuntimeFolder.h"
-#include "Words.h"
+#include "Stderr.h"
+#include "toolkit/Readable.h"
+#include "toolkit/Words.h"
 
 namespace tk::detail {
 
@@ -161,7 +163,7 @@ const Start* starting = nullptr;
 void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg) {
         const std::vector<std::string> qtHas = platformsQtHas(*starting);
-        std::fprintf(stderr, "%s\n", noWindowLine(*starting, &qtHas).c_str());
+        writeLine(noWindowLine(*starting, &qtHas));
         std::fflush(stdout);
         removeRuntimeFolder();
         ::_exit(1); // Qt would abort: of what was made, only the runtime folder needed undoing

@@ -6,7 +6,7 @@
 
 #include <xcb/xcb.h>
 
-#include "CommandLine.h"
+#include "toolkit/Readable.h"
 
 namespace tk::detail {
 

@@ -12,17 +12,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "Paths.h"
-#include "Program.h"
-#include "Words.h"
+#include "RunProgram.h"
+#include "Stderr.h"
+#include "toolkit/Readable.h"
+#include "toolkit/Words.h"
 
 namespace tk::detail {
 
 namespace {
-
-// About sixty characters of an argument are enough to recognise it; the rest would only push the
-// message off the screen.
-constexpr std::size_t kShownBytes = 60;
 
 // ---- Qt's own options
 
@@ -36,6 +33,7 @@ struct QtOption {
     bool joined;            // it also takes its value as -name=VALUE
     bool inHelp;            // the help names it
     bool file = false;      // its value is a file Qt reads
+    bool icon = false;      // its value is the windows' icon, which the game reads instead of Qt
 };
 
 constexpr QtOption kQtOptions[] = {
@@ -45,7 +43,7 @@ constexpr QtOption kQtOptions[] = {
     {"plugin", "NAME", false, true},
     {"qwindowgeometry", "GEOMETRY", false, true},
     {"qwindowtitle", "TITLE", false, true},
-    {"qwindowicon", "ICON", false, true, true},
+    {"qwindowicon", "ICON", false, true, true, true},
     {"reverse", "", false, true},
     {"session", "ID", false, true},
     {"style", "NAME", true, true},
@@ -58,7 +56,7 @@ constexpr QtOption kQtOptions[] = {
     {"display", "DISPLAY", false, true},
     {"geometry", "GEOMETRY", false, true},
     {"title", "TITLE", false, false},
-    {"icon", "ICON", false, false, true}, // the X11 platform's -qwindowicon
+    {"icon", "ICON", false, false, true, true}, // the X11 platform's -qwindowicon
     {"name", "NAME", false, false},
     {"visual", "ID", false, false},
     {"dograb", "", false, false},
@@ -74,15 +72,14 @@ int answer(const About& about, const std::string& text) {
     if (std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fflush(stdout) == 0)
         return 0;
     const int error = errno != 0 ? errno : EIO;
-    const std::string line = filledIn(translated("CommandLine", "%1: cannot write to standard output (%2)"),
-                                      {about.name, std::strerror(error)});
-    std::fprintf(stderr, "%s\n", line.c_str());
+    writeLine(filledIn(translated("CommandLine", "%1: cannot write to standard output (%2)"),
+                       {about.name, std::strerror(error)}));
     return 1;
 }
 
 // Refuses the command line with one line on stderr: status 2.
 int refuse(const std::string& line) {
-    std::fprintf(stderr, "%s\n", line.c_str());
+    writeLine(line);
     return 2;
 }
 
@@ -186,14 +183,6 @@ std::optional<std::string> notAFile(const std::string& path) {
 
 } // namespace
 
-std::string readableText(const std::string& bytes, bool* cut) { return readablePath(bytes, kShownBytes, cut); }
-
-std::string quoted(const std::string& bytes) {
-    bool cut = false;
-    const std::string shown = "'" + readableText(bytes, &cut) + "'";
-    return cut ? filledIn(translated("CommandLine", "%1 of %2 bytes"), {shown, std::to_string(bytes.size())}) : shown;
-}
-
 CommandLine readCommandLine(int argc, char** argv) {
     CommandLine line;
     for (int i = 1; i < argc; ++i) {
@@ -220,12 +209,18 @@ CommandLine readCommandLine(int argc, char** argv) {
         }
         // The option as typed, without a value joined to it.
         const std::string typed = value ? argument.substr(0, argument.find('=')) : argument;
+        const int at = i;
         if (!option->value.empty() && !value) {
             if (i + 1 == argc) {
                 line.valueMissing = argument;
                 break;
             }
             value = argv[++i];
+        }
+        if (option->icon && value) {
+            line.windowIcon.emplace(typed, *value); // the last, as Qt takes it
+            for (int k = at; k <= i; ++k)
+                line.iconArguments.push_back(k);
         }
         if (value && value->empty() && line.valueEmpty.empty())
             line.valueEmpty = typed;

@@ -14,8 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "Look.h"
-#include "Paths.h"
+#include "Stderr.h"
+#include "toolkit/Look.h"
+#include "toolkit/Paths.h"
 
 namespace tk {
 
@@ -42,7 +43,7 @@ constexpr QChar kZeroWidthSpace(0x200B);
 // folder name longer than the dialog is wide would run off its edge. Inside a stretch with no
 // such place and longer than the narrowest dialog could take whole, a zero-width space after
 // every character lets the line break there too; what Qt can break stays as it is. Only the
-// dialog has them: the line on stderr is the message as it is.
+// dialog has them: the line on stderr is the message without them.
 QString breakableAnywhereTooLong(const QString& text) {
     constexpr std::size_t kLongestUnbroken = 16; // characters
     QString out;
@@ -107,8 +108,7 @@ void QtHost::beep() { QApplication::beep(); }
 std::string QtHost::programFolder() const { return programFolderOf("/proc/self/exe"); }
 
 void QtHost::report(const std::string& message) {
-    std::fprintf(stderr, "Mimzel: %s\n", message.c_str());
-    std::fflush(stderr);
+    detail::writeLine("Mimzel: " + message);
     const QString platform = QGuiApplication::platformName();
     if (platform != QLatin1String("offscreen") && platform != QLatin1String("minimal"))
         failureDialog(message)->exec();

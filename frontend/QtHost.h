@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "Host.h"
 #include "RealClock.h"
+#include "toolkit/Host.h"
 
 class QMessageBox;
 

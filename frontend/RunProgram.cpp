@@ -1,53 +1,48 @@
-// Running an edition as a real program: where the command line and the choice of platform meet
+// The start of a program: where the command line and the choice of platform meet
 // the application, its Qt host and the event loop.
-#include "Program.h"
+#include "RunProgram.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "CommandLine.h"
-#include "Host.h"
-#include "Paths.h"
 #include "PlatformChoice.h"
 #include "QtHost.h"
 #include "RuntimeFolder.h"
 #include "ScaleFactors.h"
-#include "Words.h"
+#include "Stderr.h"
+#include "WindowIcon.h"
 #include "X11Class.h"
+#include "toolkit/Host.h"
+#include "toolkit/Paths.h"
+#include "toolkit/Program.h"
+#include "toolkit/Words.h"
+#include "translations/Translations.h"
 
 namespace tk {
 
-namespace {
-
-// The translations are in the asset folder's translations/, beside the pictures. A program that
-// cannot find its folder speaks English, and fails in English once it looks for its pictures.
-void loadProgramTranslation() {
-    try {
-        loadTranslation(programFolderOf("/proc/self/exe") + "/../translations");
-    } catch (const Failure&) {
-    }
-}
-
-} // namespace
+namespace {} // namespace
 
 int runProgram(int argc, char** argv, const About& about, const std::function<std::unique_ptr<Program>(Host&)>& make) {
-    loadProgramTranslation();
+    detail::writeQtMessagesAsLines();            // before anything of Qt's can speak
+    loadTranslation(detail::kTranslationFolder); // compiled into the program
     const detail::CommandLine line = detail::readCommandLine(argc, argv);
     if (const auto status = detail::answerCommandLine(line, about))
         return *status;
     if (const auto refusal = detail::scaleRefusal()) {
-        std::fprintf(stderr, "%s: %s\n", about.name.c_str(), refusal->c_str());
+        detail::writeLine(about.name + ": " + *refusal);
         return 2;
     }
     detail::Start start = detail::startFrom(line, about);
     const std::string openable = detail::chosenPlatforms(start);
     if (openable.empty()) {
-        std::fprintf(stderr, "%s\n", detail::noWindowLine(start, nullptr).c_str());
+        detail::writeLine(detail::noWindowLine(start, nullptr));
         return 1;
     }
     // The game names the platforms only where the player named none.
@@ -59,7 +54,10 @@ int runProgram(int argc, char** argv, const About& about, const std::function<st
     std::vector<char*> qtArguments{argv[0]};
     if (!platforms.empty())
         qtArguments.insert(qtArguments.end(), {platformOption, platforms.data()});
-    qtArguments.insert(qtArguments.end(), argv + 1, argv + argc);
+    // The icon options are the game's to read, with its own picture loader, once the application exists.
+    for (int i = 1; i < argc; ++i)
+        if (std::find(line.iconArguments.begin(), line.iconArguments.end(), i) == line.iconArguments.end())
+            qtArguments.push_back(argv[i]);
     int qtCount = static_cast<int>(qtArguments.size());
     qtArguments.push_back(nullptr);
 
@@ -75,6 +73,16 @@ int runProgram(int argc, char** argv, const About& about, const std::function<st
         QCoreApplication::installTranslator(&qtWords);
     if (start.x)
         detail::letGo(*start.x); // Qt holds its own now
+    // What Qt made of the scale, however it was set, before any window is shown at it.
+    if (const auto refusal = detail::screenScaleRefusal()) {
+        detail::writeLine(about.name + ": " + *refusal);
+        return 2;
+    }
+    if (line.windowIcon)
+        if (const auto refusal = detail::useWindowIcon(about.name, line.windowIcon->first, line.windowIcon->second)) {
+            detail::writeLine(*refusal);
+            return 2;
+        }
 
     QCoreApplication::setApplicationVersion(QString::fromStdString(about.version));
     QGuiApplication::setDesktopFileName(QString::fromStdString(about.desktopId));

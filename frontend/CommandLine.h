@@ -25,6 +25,10 @@ struct CommandLine {
     std::string valueEmpty;     // the first Qt option given an empty value, as typed
     // Each Qt option that names a file Qt reads, as typed, and the file's path.
     std::vector<std::pair<std::string, std::string>> files;
+    // The windows' icon (-qwindowicon, or the X11 platform's -icon) as typed, and its path; and
+    // where on the line the icon options and their values are, which are not Qt's to read.
+    std::optional<std::pair<std::string, std::string>> windowIcon;
+    std::vector<int> iconArguments;
 };
 
 CommandLine readCommandLine(int argc, char** argv);
@@ -34,14 +38,5 @@ CommandLine readCommandLine(int argc, char** argv);
 // option names that is not a regular file the program can read: Qt would read a device or a FIFO
 // until it ends, which may be never.
 std::optional<int> answerCommandLine(const CommandLine& line, const About& about);
-
-// Text from the command line or the environment as a message shows it: as readablePath shows a
-// path (a byte that is not UTF-8 as \xE9, every control character escaped the same way, so
-// nothing the player typed starts a new line or speaks to the terminal), cut after about sixty
-// characters; `cut` says whether it was.
-std::string readableText(const std::string& bytes, bool* cut = nullptr);
-
-// An argument in quotes, with its length where it had to be cut.
-std::string quoted(const std::string& bytes);
 
 } // namespace tk::detail

@@ -13,11 +13,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "toolkit/QtHost.h"
+#include "frontend/QtHost.h"
 #include "toolkit/Timer.h"
 
 namespace {
@@ -49,6 +50,12 @@ bool runUntil(const std::function<bool()>& done) {
 // timerfd_settime does not take.
 int pipeEnds[2] = {-1, -1};
 int openPipeAsAlarm() { return ::pipe2(pipeEnds, O_CLOEXEC) == 0 ? pipeEnds[0] : -1; }
+
+// No alarm to be had, as when the process has no file descriptor left.
+int openNoAlarm() {
+    errno = EMFILE;
+    return -1;
+}
 
 // The real host with its reports kept instead of shown.
 class ReportingHost : public tk::QtHost {
@@ -193,19 +200,30 @@ private slots:
 
     // A clock whose alarm cannot be set would stop every timer without a word; instead the
     // program ends with a message, as after any other fault, and nothing ticks behind it.
+    void alarmThatCannotBeSetEndsTheProgram_data() {
+        QTest::addColumn<bool>("alarmToBeHad");
+        QTest::addColumn<QString>("message");
+        // clang-format off
+        QTest::newRow("refused by timerfd_settime") << true << "Cannot set the game's clock (timerfd_settime: ";
+        QTest::newRow("no timerfd to be had") << false << "Cannot make the game's clock (timerfd_create: Too many open files)";
+        // clang-format on
+    }
     void alarmThatCannotBeSetEndsTheProgram() {
-        ReportingHost host(openPipeAsAlarm);
+        QFETCH(bool, alarmToBeHad);
+        QFETCH(QString, message);
+        ReportingHost host(alarmToBeHad ? openPipeAsAlarm : openNoAlarm);
         tk::Timer timer(host, 20);
         int ticks = 0;
         timer.onTimer = [&] { ++ticks; };
         host.handle([&] { timer.setEnabled(true); });
-        ::close(pipeEnds[1]);
+        if (pipeEnds[1] >= 0)
+            ::close(pipeEnds[1]);
+        pipeEnds[1] = -1;
 
         QVERIFY(host.ended());
         QCOMPARE(host.exitStatus(), 1);
         QCOMPARE(host.reports.size(), std::size_t{1});
-        QVERIFY2(host.reports[0].starts_with("Cannot set the game's clock (timerfd_settime: "),
-                 host.reports[0].c_str());
+        QVERIFY2(host.reports[0].starts_with(message.toStdString()), host.reports[0].c_str());
         timer.setIntervalMs(20);
         QTest::qWait(100);
         QCOMPARE(ticks, 0);

@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "toolkit/QtHost.h"
+#include "frontend/QtHost.h"
 #include "toolkit/TestHost.h"
 #include "toolkit/Window.h"
 

@@ -1,0 +1,30 @@
+// The one writer of the program's standard error: the game's own lines and Qt's messages alike.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace tk::detail {
+
+// The longest line written on stderr, in bytes, "..." included: a line longer than a person reads
+// (a 130 KB option value that Qt repeats) is cut to this.
+inline constexpr std::size_t kLongestLine = 1000;
+
+// LINE as it is written: a raw control byte (which a line of the game's never holds, its values
+// being escaped already) as \xNN, and past kLongestLine bytes cut at a whole character, ending in
+// "...".
+std::string writtenLine(const std::string& line);
+
+// Writes writtenLine(LINE) and a newline on stderr, in one write.
+void writeLine(const std::string& line);
+
+// Qt's text (a warning, its own line when the X server goes) as its line is written: every byte
+// that is not UTF-8 and every control character as \xNN, a backslash as \\, as a message shows a
+// path, and cut as writtenLine() cuts.
+std::string qtLine(const std::string& text);
+
+// From now on Qt's messages (warnings, debug output, its fatal line) go through writeLine(), as
+// Qt formats them (QT_MESSAGE_PATTERN too), each written by qtLine().
+void writeQtMessagesAsLines();
+
+} // namespace tk::detail
