@@ -129,7 +129,17 @@ Point within(Point at, Size frame, const Box& area) {
 }
 
 Box areaFor(const std::vector<Monitor>& monitors, const Wanted& wanted, Point corner) {
-    const Monitor* m = monitorAt(monitors, wanted.from ? centre(*wanted.from) : corner);
+    // A fixed place belongs to the monitor that holds the client area's corner: its frame's
+    // corner, a title bar higher, may lie off it, on the monitor above or to the left.
+    Point by = corner;
+    if (wanted.from)
+        by = centre(*wanted.from);
+    else if (wanted.client) {
+        const Point o = origin(monitors);
+        by = {clamped(static_cast<long long>(o.x) + wanted.client->x),
+              clamped(static_cast<long long>(o.y) + wanted.client->y)};
+    }
+    const Monitor* m = monitorAt(monitors, by);
     return m ? m->available : Box{};
 }
 

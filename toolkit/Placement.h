@@ -105,7 +105,8 @@ Point placedFrame(const std::vector<Monitor>& monitors, const Wanted& wanted, co
                   const Margins& margins);
 
 // The available area that keeps a frame on the screen: that of the monitor of the window it is
-// measured from (by that frame's centre), or else of the monitor that holds its corner.
+// measured from (by that frame's centre), or of the monitor that holds the fixed place of the
+// client area, or else of the monitor that holds the frame's corner.
 Box areaFor(const std::vector<Monitor>& monitors, const Wanted& wanted, Point corner);
 
 // Qt scales each monitor about its top-left corner: a logical coordinate is the monitor's corner

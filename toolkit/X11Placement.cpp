@@ -6,23 +6,25 @@
 #include <QGuiApplication>
 #include <QWindow>
 
-#include <xcb/randr.h>
-#include <xcb/xcb.h>
-#include <xcb/xcb_ewmh.h>
-
 #include <algorithm>
-#include <cstdlib>
-#include <memory>
-#include <string>
+
+#include "X11PlacementConnection.h"
 
 namespace tk::detail {
 
-namespace {
+Connection* connection() {
+    // Made once, on the first look, and kept for the application's life: the platform does not
+    // change while it runs, and the windows look at their frames on every tick.
+    static Connection* const made = []() -> Connection* {
+        if (!qGuiApp || QGuiApplication::platformName() != QLatin1String("xcb"))
+            return nullptr;
+        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        return x11 && x11->connection() ? new Connection(x11->connection()) : nullptr;
+    }();
+    return made;
+}
 
-struct FreeDeleter {
-    void operator()(void* p) const { std::free(p); }
-};
-template <class T> using Reply = std::unique_ptr<T, FreeDeleter>;
+namespace {
 
 // A window manager answers within a few milliseconds of each request; one that has gone quiet this
 // long after the mapping has done its placing.
@@ -30,101 +32,14 @@ constexpr int kQuietMs = 200;
 // A manager that never says it framed the window is taken to have placed it by then.
 constexpr int kDeadlineMs = 2000;
 
-// weston's window manager says what it is only by name, and publishes nothing that locates its
-// frame: no _NET_FRAME_EXTENTS, no ConfigureNotify with the client's place. Its frame window
-// carries a shadow of its theme's margin around what it draws, a border on three sides and a title
-// bar on top. The shadow is never drawn on, so it is assumed; the border and title are measured on
-// the first window weston frames, and assumed, as weston 10 draws them in device pixels at every
-// scale, only for a window asked for before that.
-constexpr const char* kWestonName = "Weston WM";
+// weston's window manager publishes nothing that locates its frame: no _NET_FRAME_EXTENTS, no
+// ConfigureNotify with the client's place. Its frame window carries a shadow of its theme's margin
+// around what it draws, a border on three sides and a title bar on top. The shadow is never drawn
+// on, so it is assumed; the border and title are measured on the first window weston frames, and
+// assumed, as weston 10 draws them in device pixels at every scale, only for a window asked for
+// before that.
 constexpr int kWestonShadow = 32;
 constexpr placement::Margins kWestonAssumed{6, 27, 6, 6};
-
-// Qt's connection with the EWMH atoms interned on it, and which window manager runs, kept from
-// the root window's PropertyNotify: a manager that takes over replaces _NET_SUPPORTING_WM_CHECK.
-class Connection : public QAbstractNativeEventFilter {
-public:
-    explicit Connection(xcb_connection_t* c) : c_(c) {
-        root_ = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-        xcb_intern_atom_cookie_t* cookies = xcb_ewmh_init_atoms(c, &ewmh_);
-        ready_ = cookies && xcb_ewmh_init_atoms_replies(&ewmh_, cookies, nullptr);
-        // The root's property changes, beside whatever Qt asked of the root for itself.
-        const Reply<xcb_get_window_attributes_reply_t> attributes(
-            xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, root_), nullptr));
-        const std::uint32_t mask = (attributes ? attributes->your_event_mask : 0) | XCB_EVENT_MASK_PROPERTY_CHANGE;
-        xcb_change_window_attributes(c, root_, XCB_CW_EVENT_MASK, &mask);
-        xcb_flush(c);
-        qGuiApp->installNativeEventFilter(this);
-    }
-    ~Connection() override {
-        if (ready_)
-            xcb_ewmh_connection_wipe(&ewmh_);
-    }
-    Connection(const Connection&) = delete;
-    Connection& operator=(const Connection&) = delete;
-
-    xcb_connection_t* get() const { return c_; }
-    xcb_window_t root() const { return root_; }
-    xcb_ewmh_connection_t* ewmh() { return ready_ ? &ewmh_ : nullptr; }
-
-    bool underWeston() {
-        if (managerDirty_) {
-            managerDirty_ = false;
-            weston_ = managerName() == kWestonName;
-        }
-        return weston_;
-    }
-    bool managerChanged(const xcb_generic_event_t* event) const {
-        if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY || !ready_)
-            return false;
-        const auto* property = reinterpret_cast<const xcb_property_notify_event_t*>(event);
-        return property->window == root_ && property->atom == ewmh_._NET_SUPPORTING_WM_CHECK;
-    }
-
-    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
-        if (eventType == "xcb_generic_event_t" && managerChanged(static_cast<const xcb_generic_event_t*>(message)))
-            managerDirty_ = true;
-        return false;
-    }
-
-    std::optional<placement::Margins> measuredWeston;
-
-private:
-    // The name the manager's check window gives it, or nothing where no manager says one.
-    std::string managerName() {
-        if (!ready_)
-            return {};
-        xcb_window_t check = XCB_WINDOW_NONE;
-        if (!xcb_ewmh_get_supporting_wm_check_reply(&ewmh_, xcb_ewmh_get_supporting_wm_check(&ewmh_, root_), &check,
-                                                    nullptr) ||
-            check == XCB_WINDOW_NONE)
-            return {};
-        xcb_ewmh_get_utf8_strings_reply_t name{};
-        if (!xcb_ewmh_get_wm_name_reply(&ewmh_, xcb_ewmh_get_wm_name(&ewmh_, check), &name, nullptr))
-            return {};
-        std::string named(name.strings, name.strings_len);
-        xcb_ewmh_get_utf8_strings_reply_wipe(&name);
-        return named;
-    }
-
-    xcb_connection_t* c_;
-    xcb_window_t root_ = XCB_WINDOW_NONE;
-    xcb_ewmh_connection_t ewmh_{};
-    bool ready_ = false;
-    bool managerDirty_ = true;
-    bool weston_ = false;
-};
-
-Connection* connection() {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return nullptr;
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !x11->connection())
-        return nullptr;
-    // Made once, on the first look, and kept for the application's life.
-    static Connection* made = new Connection(x11->connection());
-    return made;
-}
 
 struct Geometry {
     placement::Box box; // on the root window
@@ -179,83 +94,6 @@ std::optional<placement::Margins> westonMargins() {
     if (!x || !x->underWeston())
         return std::nullopt;
     return x->measuredWeston ? *x->measuredWeston : kWestonAssumed;
-}
-
-std::vector<placement::Monitor> x11Monitors() {
-    Connection* x = connection();
-    if (!x)
-        return {};
-    xcb_connection_t* c = x->get();
-    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-    const placement::Size size{screen->width_in_pixels, screen->height_in_pixels};
-
-    std::vector<placement::Monitor> monitors;
-    const xcb_query_extension_reply_t* randr = xcb_get_extension_data(c, &xcb_randr_id);
-    if (randr && randr->present) {
-        const Reply<xcb_randr_get_monitors_reply_t> reply(
-            xcb_randr_get_monitors_reply(c, xcb_randr_get_monitors(c, x->root(), 1), nullptr));
-        if (reply)
-            for (auto it = xcb_randr_get_monitors_monitors_iterator(reply.get()); it.rem;
-                 xcb_randr_monitor_info_next(&it))
-                monitors.push_back(
-                    {{it.data->x, it.data->y, it.data->width, it.data->height}, it.data->primary != 0, {}});
-    }
-    if (monitors.empty())
-        monitors.push_back({{0, 0, size.width, size.height}, false, {}});
-
-    std::vector<placement::Strut> struts;
-    std::optional<placement::Box> workArea;
-    if (xcb_ewmh_connection_t* ewmh = x->ewmh()) {
-        // The panels: every managed window and every child of the root, as a manager may leave a
-        // dock unframed and out of its client list.
-        std::vector<xcb_window_t> windows;
-        xcb_ewmh_get_windows_reply_t clients{};
-        if (xcb_ewmh_get_client_list_reply(ewmh, xcb_ewmh_get_client_list(ewmh, 0), &clients, nullptr)) {
-            windows.assign(clients.windows, clients.windows + clients.windows_len);
-            xcb_ewmh_get_windows_reply_wipe(&clients);
-        }
-        if (const Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, x->root()), nullptr));
-            tree) {
-            const xcb_window_t* children = xcb_query_tree_children(tree.get());
-            windows.insert(windows.end(), children, children + xcb_query_tree_children_length(tree.get()));
-        }
-        std::sort(windows.begin(), windows.end());
-        windows.erase(std::unique(windows.begin(), windows.end()), windows.end());
-        std::vector<std::pair<xcb_get_property_cookie_t, xcb_get_property_cookie_t>> asked;
-        asked.reserve(windows.size());
-        for (xcb_window_t w : windows)
-            asked.emplace_back(xcb_ewmh_get_wm_strut_partial(ewmh, w), xcb_ewmh_get_wm_strut(ewmh, w));
-        for (const auto& [partialCookie, wholeCookie] : asked) {
-            xcb_ewmh_wm_strut_partial_t partial{};
-            xcb_ewmh_get_extents_reply_t whole{};
-            const bool hasPartial = xcb_ewmh_get_wm_strut_partial_reply(ewmh, partialCookie, &partial, nullptr);
-            const bool hasWhole = xcb_ewmh_get_wm_strut_reply(ewmh, wholeCookie, &whole, nullptr);
-            if (hasPartial)
-                struts.push_back({static_cast<int>(partial.left), static_cast<int>(partial.right),
-                                  static_cast<int>(partial.top), static_cast<int>(partial.bottom),
-                                  static_cast<int>(partial.left_start_y), static_cast<int>(partial.left_end_y),
-                                  static_cast<int>(partial.right_start_y), static_cast<int>(partial.right_end_y),
-                                  static_cast<int>(partial.top_start_x), static_cast<int>(partial.top_end_x),
-                                  static_cast<int>(partial.bottom_start_x), static_cast<int>(partial.bottom_end_x)});
-            else if (hasWhole)
-                struts.push_back(placement::wholeEdges(static_cast<int>(whole.left), static_cast<int>(whole.right),
-                                                       static_cast<int>(whole.top), static_cast<int>(whole.bottom),
-                                                       size));
-        }
-        std::uint32_t desktop = 0;
-        if (!xcb_ewmh_get_current_desktop_reply(ewmh, xcb_ewmh_get_current_desktop(ewmh, 0), &desktop, nullptr))
-            desktop = 0;
-        xcb_ewmh_get_workarea_reply_t areas{};
-        if (xcb_ewmh_get_workarea_reply(ewmh, xcb_ewmh_get_workarea(ewmh, 0), &areas, nullptr)) {
-            if (areas.workarea_len > 0) {
-                const xcb_ewmh_geometry_t& a = areas.workarea[desktop < areas.workarea_len ? desktop : 0];
-                workArea = placement::Box{static_cast<int>(a.x), static_cast<int>(a.y), static_cast<int>(a.width),
-                                          static_cast<int>(a.height)};
-            }
-            xcb_ewmh_get_workarea_reply_wipe(&areas);
-        }
-    }
-    return placement::withAvailableAreas(std::move(monitors), size, struts, workArea);
 }
 
 X11Window::X11Window(QWindow* window) : window_(window), id_(static_cast<std::uint32_t>(window->winId())) {

@@ -185,3 +185,41 @@ wait_end() {
     wait "$program_pid" || program_status=$?
     program_pid=
 }
+
+# The placement sessions' monitors (tests/xvfb/placement.sh):
+#   set_primary_monitor left|right   after start_xorg_monitors: that monitor is RandR's primary
+#   start_xorg_monitors_stacked WORK CONFIG   as start_xorg_monitors, its screen 1280x2048, the
+#                              monitors "top" and "bottom" (primary) one above the other
+set_primary_monitor() {
+    local first second _
+    read -r first second _ < <(xrandr | awk '$1 ~ /^DUMMY/ { printf "%s ", $1 } END { print "" }')
+    if [ "$1" = right ]; then
+        xrandr --delmonitor right && xrandr --setmonitor '*right' 1280/338x1024/270+1280+0 "$second"
+    else
+        xrandr --delmonitor left && xrandr --setmonitor '*left' 1280/338x1024/270+0+0 "$first"
+    fi >/dev/null 2>&1
+}
+
+start_xorg_monitors_stacked() {
+    local work=$1 config=$2 first second _
+    [ "$(id -u)" -eq 0 ] && command -v Xorg >/dev/null || return 1
+    Xorg -config "$config" -logfile "$work/xorg.log" -noreset -nolisten tcp -displayfd 3 \
+        3>"$work/display" >"$work/xorg.out" 2>&1 &
+    server_pid=$!
+    for _ in $(seq $((${WAIT_S:-20} * 10))); do
+        [ -s "$work/display" ] && break
+        kill -0 "$server_pid" 2>/dev/null || return 1
+        sleep 0.1
+    done
+    [ -s "$work/display" ] || return 1
+    export DISPLAY=":$(head -n1 "$work/display")"
+    unset XAUTHORITY
+    read -r first second _ < <(xrandr | awk '$1 ~ /^DUMMY/ { printf "%s ", $1 } END { print "" }')
+    [ -n "$second" ] || return 1
+    {
+        xrandr --fb 1280x2048 --output "$first" --mode 1280x1024 --pos 0x0 &&
+            xrandr --addmode "$second" 1280x1024 && xrandr --output "$second" --mode 1280x1024 --pos 0x1024 &&
+            xrandr --setmonitor top 1280/338x1024/270+0+0 "$first" &&
+            xrandr --setmonitor '*bottom' 1280/338x1024/270+0+1024 "$second"
+    } >>"$work/xorg.out" 2>&1
+}

@@ -99,6 +99,7 @@ struct PlaceCase {
     Point framedAt;              // where the window manager framed the new window
     std::optional<Point> asked;  // what the window asks for before it is mapped
     Point placed;                // where its frame then goes
+    Margins margins = kMargins;
 };
 
 std::vector<Monitor> sideBySide(bool primaryRight) {
@@ -118,6 +119,12 @@ const std::vector<PlaceCase> kPlaces = {
     {"fixed place, under weston", one(), fixedPlace(), kMain, false, {300, 200}, Point{2, 3}, {2, 3}},
     {"fixed place, the primary on the right of a secondary", sideBySide(true), fixedPlace(), kMain, true,
      {300, 200}, Point{1282, 32}, {1282, 32}},
+    {"fixed place, the primary right, a title bar taller than the place's top",
+     withAvailableAreas({monitor(0, 0, 1280, 1024), monitor(1280, 0, 1280, 1024, true)}, {2560, 1024}, {}, std::nullopt),
+     fixedPlace(), kMain, true, {300, 200}, Point{1280, 0}, {1280, 0}, {5, 29, 5, 5}},
+    {"fixed place, the primary below, a title bar taller than the place's top",
+     withAvailableAreas({monitor(0, 0, 1280, 1024), monitor(0, 1024, 1280, 1024, true)}, {1280, 2048}, {}, std::nullopt),
+     fixedPlace(), kMain, true, {300, 200}, Point{0, 1024}, {0, 1024}, {5, 29, 5, 5}},
     {"fixed place, the primary left", sideBySide(false), fixedPlace(), kMain, true, {1500, 200}, Point{2, 3}, {2, 3}},
     {"fixed place, the primary below a secondary",
      withAvailableAreas({monitor(0, 0, 1280, 1024), monitor(0, 1024, 1280, 1024, true)}, {1280, 2048}, {}, std::nullopt),
@@ -200,16 +207,16 @@ private slots:
     void frameCorner() {
         QFETCH(int, index);
         const PlaceCase& c = kPlaces[static_cast<std::size_t>(index)];
-        const std::optional<Point> asked = askedFrame(c.monitors, c.wanted, c.client, kMargins, c.honoursMoves);
+        const std::optional<Point> asked = askedFrame(c.monitors, c.wanted, c.client, c.margins, c.honoursMoves);
         QCOMPARE(asked.has_value(), c.asked.has_value());
         if (asked) {
             QCOMPARE(asked->x, c.asked->x);
             QCOMPARE(asked->y, c.asked->y);
         }
-        const Size frame{c.client.width + kMargins.left + kMargins.right,
-                         c.client.height + kMargins.top + kMargins.bottom};
+        const Size frame{c.client.width + c.margins.left + c.margins.right,
+                         c.client.height + c.margins.top + c.margins.bottom};
         const Point placed =
-            placedFrame(c.monitors, c.wanted, {c.framedAt.x, c.framedAt.y, frame.width, frame.height}, kMargins);
+            placedFrame(c.monitors, c.wanted, {c.framedAt.x, c.framedAt.y, frame.width, frame.height}, c.margins);
         QCOMPARE(placed.x, c.placed.x);
         QCOMPARE(placed.y, c.placed.y);
     }
