@@ -300,6 +300,11 @@ int runRounds(int rounds, bool inTurn) {
         results.emplace_back(std::move(game), std::move(bare));
     }
 
+    // On X11 the game has shown it takes less CPU than the bare window (0.84 of it), which shares
+    // the X server with it: 0.9 leaves it headroom and catches a change that costs more, such as a
+    // round trip to the server on every tick. Offscreen the two are closer.
+    const bool x11 = results.front().first.platform == "xcb";
+    const double cpuTarget = x11 ? 0.9 : 1.15;
     // clang-format off
     const std::vector<bench::Row> rows = {
         {"falling interval median (ms)", "falling_median_ms", false, "10.0 +- 0.3", [](double g, double) { return std::fabs(g - 10.0) <= 0.3; }},
@@ -309,7 +314,7 @@ int runRounds(int rounds, bool inTurn) {
         {"main tick median (ms)", "main_median_ms", false, "", {}},
         {"main tick p99 (ms)", "main_p99_ms", false, "", {}},
         {"game end after Play (ms)", "end_ms", false, "20000 +- 30", [](double g, double) { return std::fabs(g - kGameMs) <= 30.0; }},
-        {"CPU, whole process (s)", "cpu_s", true, "ratio <= 1.15", [](double, double r) { return r <= 1.15; }},
+        {"CPU, whole process (s)", "cpu_s", true, x11 ? "ratio <= 0.9" : "ratio <= 1.15", [cpuTarget](double, double r) { return r <= cpuTarget; }},
         {"CPU, the 20 s alone (s)", "game_cpu_s", true, "", {}},
         {"peak memory (MiB)", "max_rss_mib", true, "ratio <= 1.15", [](double, double r) { return r <= 1.15; }},
     };

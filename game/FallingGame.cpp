@@ -110,10 +110,11 @@ void Form1::Timer3_Timer() {
 }
 
 void Form1::Timer4_Timer() {
-    // "Ходить" first: it reads the sun, which, missing, leaves the game's buttons as they were.
-    B_Go_Click();
+    // The buttons come back and the time limit stops before "Ходить" reads the sun: a sun that
+    // cannot be read ends the program with the buttons enabled and the game's clock off.
     enableGameButtons(true);
     Timer4->setEnabled(false);
+    B_Go_Click();
 }
 
 void Form1::Lives_Click(tk::Image& icon) {

@@ -307,9 +307,16 @@ void WindowWidget::closeEvent(QCloseEvent* event) {
     window_.closedByFrame();
 }
 
+bool WindowWidget::event(QEvent* event) {
+    // Sent after the window became the active one and before Qt hands the focus on.
+    if (event->type() == QEvent::WindowActivate && !focusWidget())
+        setFocus(Qt::ActiveWindowFocusReason);
+    return QWidget::event(event);
+}
+
 bool WindowWidget::focusNextPrevChild(bool next) {
     const QWidget* focus = focusWidget();
-    if (focus && focus->isEnabled())
+    if (focus && focus != this && focus->isEnabled())
         return QWidget::focusNextPrevChild(next);
     return window_.focusEndOfTabOrder(next);
 }

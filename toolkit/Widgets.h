@@ -125,6 +125,9 @@ public:
     explicit WindowWidget(Window& window) : window_(window) {}
 
 protected:
+    // Activated with no control in focus, the window keeps the focus itself: Qt would give it,
+    // unseen, to the first control that takes Tab (the pet's picture, which Space would click).
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     // With no control in focus, Tab goes to the first control of the tab order, Shift+Tab to the

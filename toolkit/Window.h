@@ -11,9 +11,6 @@
 #include "Layout.h"
 #include "Timer.h"
 
-class QMargins;
-class QPoint;
-class QRect;
 class QWidget;
 
 namespace tk {
@@ -90,8 +87,6 @@ protected:
 
 private:
     void build();
-    QRect areaFor(const QRect& frame) const;
-    QPoint wantedFrame(QPoint otherwise, const QMargins& margins) const;
     void askPlace();
     void place();
     void keepOnScreen();

@@ -1,19 +1,28 @@
-// Watching an X11 window manager frame and place a window, through the xcb connection Qt already
-// holds.
+// The X11 behind the windows' places, through the xcb connection Qt already holds. Every reply xcb
+// hands out is owned by a std::unique_ptr that frees it; the EWMH properties are read through
+// libxcb-ewmh.
 #include "X11Placement.h"
 
 #include <QGuiApplication>
-#include <QRect>
-#include <QScreen>
 #include <QWindow>
 
-#include <xcb/xcb.h>
+#include <algorithm>
 
-#include <cstdlib>
-#include <cstring>
-#include <string>
+#include "X11PlacementConnection.h"
 
 namespace tk::detail {
+
+Connection* connection() {
+    // Made once, on the first look, and kept for the application's life: the platform does not
+    // change while it runs, and the windows look at their frames on every tick.
+    static Connection* const made = []() -> Connection* {
+        if (!qGuiApp || QGuiApplication::platformName() != QLatin1String("xcb"))
+            return nullptr;
+        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        return x11 && x11->connection() ? new Connection(x11->connection()) : nullptr;
+    }();
+    return made;
+}
 
 namespace {
 
@@ -23,174 +32,175 @@ constexpr int kQuietMs = 200;
 // A manager that never says it framed the window is taken to have placed it by then.
 constexpr int kDeadlineMs = 2000;
 
-xcb_connection_t* connection() {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return nullptr;
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
-
-xcb_window_t rootOf(xcb_connection_t* c) { return xcb_setup_roots_iterator(xcb_get_setup(c)).data->root; }
-
-xcb_atom_t atom(xcb_connection_t* c, const char* name) {
-    xcb_intern_atom_reply_t* reply =
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(strlen(name)), name), nullptr);
-    const xcb_atom_t a = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-    std::free(reply);
-    return a;
-}
-
-bool hasProperty(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property) {
-    xcb_get_property_reply_t* reply =
-        xcb_get_property_reply(c, xcb_get_property(c, 0, window, property, XCB_ATOM_ANY, 0, 4), nullptr);
-    const bool has = reply && reply->type != XCB_ATOM_NONE;
-    std::free(reply);
-    return has;
-}
-
-// weston's window manager says what it is only by name, and publishes nothing that locates its
-// frame: no _NET_FRAME_EXTENTS, no ConfigureNotify with the client's place. Its frame window
-// carries a shadow of its theme's margin around what it draws, a border on three sides and a title
-// bar on top; weston 10 draws them this size, in device pixels, at every scale, and no property
-// says otherwise, so they are assumed.
-constexpr const char* kWestonName = "Weston WM";
+// weston's window manager publishes nothing that locates its frame: no _NET_FRAME_EXTENTS, no
+// ConfigureNotify with the client's place. Its frame window carries a shadow of its theme's margin
+// around what it draws, a border on three sides and a title bar on top. The shadow is never drawn
+// on, so it is assumed; the border and title are measured on the first window weston frames, and
+// assumed, as weston 10 draws them in device pixels at every scale, only for a window asked for
+// before that.
 constexpr int kWestonShadow = 32;
-constexpr int kWestonBorder = 6;
-constexpr int kWestonTitle = 27;
+constexpr placement::Margins kWestonAssumed{6, 27, 6, 6};
 
-// The window manager's check window, which a manager taking over replaces.
-xcb_window_t managerCheck(xcb_connection_t* c) {
-    static const xcb_atom_t checkAtom = atom(c, "_NET_SUPPORTING_WM_CHECK");
-    xcb_get_property_reply_t* check =
-        xcb_get_property_reply(c, xcb_get_property(c, 0, rootOf(c), checkAtom, XCB_ATOM_WINDOW, 0, 1), nullptr);
-    xcb_window_t manager = XCB_WINDOW_NONE;
-    if (check && check->format == 32 && xcb_get_property_value_length(check) >= 4)
-        manager = *static_cast<const xcb_window_t*>(xcb_get_property_value(check));
-    std::free(check);
-    return manager;
+struct Geometry {
+    placement::Box box; // on the root window
+    xcb_window_t parent = XCB_WINDOW_NONE;
+    bool ok = false;
+};
+
+// Where a window stands on the root window, and its parent: three requests, one wait.
+Geometry geometryOf(xcb_connection_t* c, xcb_window_t root, xcb_window_t window) {
+    const auto at = xcb_translate_coordinates(c, window, root, 0, 0);
+    const auto size = xcb_get_geometry(c, window);
+    const auto tree = xcb_query_tree(c, window);
+    const Reply<xcb_translate_coordinates_reply_t> atReply(xcb_translate_coordinates_reply(c, at, nullptr));
+    const Reply<xcb_get_geometry_reply_t> sizeReply(xcb_get_geometry_reply(c, size, nullptr));
+    const Reply<xcb_query_tree_reply_t> treeReply(xcb_query_tree_reply(c, tree, nullptr));
+    Geometry g;
+    if (!atReply || !sizeReply || !treeReply)
+        return g;
+    g.box = {atReply->dst_x, atReply->dst_y, sizeReply->width, sizeReply->height};
+    g.parent = treeReply->parent;
+    g.ok = true;
+    return g;
 }
 
-// The name a manager's check window gives it.
-std::string managerName(xcb_connection_t* c, xcb_window_t manager) {
-    xcb_get_property_reply_t* name = xcb_get_property_reply(
-        c, xcb_get_property(c, 0, manager, atom(c, "_NET_WM_NAME"), atom(c, "UTF8_STRING"), 0, 64), nullptr);
-    std::string named;
-    if (name && name->format == 8)
-        named.assign(static_cast<const char*>(xcb_get_property_value(name)),
-                     static_cast<std::size_t>(xcb_get_property_value_length(name)));
-    std::free(name);
-    return named;
-}
-
-// The connection, where weston's window manager frames the windows on it. The frame is read at
-// every look at a window's place, so the manager's name is read once per manager.
-xcb_connection_t* underWeston() {
-    xcb_connection_t* c = connection();
-    if (!c)
-        return nullptr;
-    static xcb_window_t known = XCB_WINDOW_NONE;
-    static bool weston = false;
-    const xcb_window_t manager = managerCheck(c);
-    if (manager != known) {
-        known = manager;
-        weston = manager != XCB_WINDOW_NONE && managerName(c, manager) == kWestonName;
-    }
-    return weston ? c : nullptr;
-}
-
-// A device pixel of the whole screen in the window's own pixels: Qt scales each monitor about its
-// top-left corner.
-QPoint fromDevice(const QWindow* window, int x, int y) {
-    const QScreen* screen = window->screen();
-    const QPoint origin = screen ? screen->geometry().topLeft() : QPoint();
-    const qreal ratio = window->devicePixelRatio();
-    return QPoint(origin.x() + qRound((x - origin.x()) / ratio), origin.y() + qRound((y - origin.y()) / ratio));
+placement::Margins between(const placement::Box& client, const placement::Box& frame) {
+    return {std::max(0, client.x - frame.x), std::max(0, client.y - frame.y),
+            std::max(0, static_cast<int>(frame.right() - client.right())),
+            std::max(0, static_cast<int>(frame.bottom() - client.bottom()))};
 }
 
 } // namespace
 
-std::optional<QMargins> drawnMargins(const QWindow* window) {
-    if (!underWeston())
-        return std::nullopt;
-    const qreal ratio = window ? window->devicePixelRatio() : qGuiApp->devicePixelRatio();
-    const int border = qRound(kWestonBorder / ratio);
-    return QMargins(border, qRound(kWestonTitle / ratio), border, border);
-}
-
-std::optional<QRect> drawnFrame(const QWindow* window) {
-    xcb_connection_t* c = window ? underWeston() : nullptr;
-    if (!c)
-        return std::nullopt;
-    const auto id = static_cast<xcb_window_t>(window->winId());
-    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, id), nullptr);
-    const xcb_window_t parent = tree ? tree->parent : xcb_window_t{XCB_WINDOW_NONE};
-    const xcb_window_t root = tree ? tree->root : xcb_window_t{XCB_WINDOW_NONE};
-    std::free(tree);
-    if (parent == XCB_WINDOW_NONE || parent == root)
-        return std::nullopt; // not framed yet
-    xcb_get_geometry_reply_t* size = xcb_get_geometry_reply(c, xcb_get_geometry(c, parent), nullptr);
-    xcb_translate_coordinates_reply_t* at =
-        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, parent, root, 0, 0), nullptr);
-    std::optional<QRect> frame;
-    if (size && at) {
-        // The frame window less its shadow is the frame drawn.
-        const int left = at->dst_x + kWestonShadow;
-        const int top = at->dst_y + kWestonShadow;
-        const int right = at->dst_x + size->width - kWestonShadow;
-        const int bottom = at->dst_y + size->height - kWestonShadow;
-        if (right > left && bottom > top)
-            frame = QRect(fromDevice(window, left, top), fromDevice(window, right, bottom) - QPoint(1, 1));
-    }
-    std::free(size);
-    std::free(at);
-    return frame;
-}
+bool onX11() { return connection() != nullptr; }
 
 bool framedLater() {
-    xcb_connection_t* c = connection();
-    if (!c)
+    Connection* x = connection();
+    if (!x)
         return false;
     // A window manager is whoever redirects the root window's children to itself.
-    xcb_get_window_attributes_reply_t* reply =
-        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, rootOf(c)), nullptr);
-    const bool managed = reply && (reply->all_event_masks & XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT);
-    std::free(reply);
-    return managed;
+    const Reply<xcb_get_window_attributes_reply_t> reply(
+        xcb_get_window_attributes_reply(x->get(), xcb_get_window_attributes(x->get(), x->root()), nullptr));
+    return reply && (reply->all_event_masks & XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT);
 }
 
-AfterFraming::AfterFraming(QWindow* window, std::function<void()> placed, std::function<void()> reframed)
-    : window_(window), placed_(std::move(placed)), reframed_(std::move(reframed)) {
-    xcb_connection_t* c = connection();
-    id_ = static_cast<std::uint32_t>(window->winId());
-    extentsAtom_ = atom(c, "_NET_FRAME_EXTENTS");
-    // Asking the frame's size before mapping lets a manager that answers say it early.
-    xcb_client_message_event_t ask{};
-    ask.response_type = XCB_CLIENT_MESSAGE;
-    ask.format = 32;
-    ask.window = id_;
-    ask.type = atom(c, "_NET_REQUEST_FRAME_EXTENTS");
-    xcb_send_event(c, 0, rootOf(c), XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                   reinterpret_cast<const char*>(&ask));
-    xcb_flush(c);
+bool managerHonoursMoves() {
+    Connection* x = connection();
+    return !x || !x->underWeston();
+}
 
+std::optional<placement::Margins> westonMargins() {
+    Connection* x = connection();
+    if (!x || !x->underWeston())
+        return std::nullopt;
+    return x->measuredWeston ? *x->measuredWeston : kWestonAssumed;
+}
+
+X11Window::X11Window(QWindow* window) : window_(window), id_(static_cast<std::uint32_t>(window->winId())) {
     quiet_.setSingleShot(true);
     quiet_.setInterval(kQuietMs);
     QObject::connect(&quiet_, &QTimer::timeout, this, [this] { settled(); });
     deadline_.setSingleShot(true);
     QObject::connect(&deadline_, &QTimer::timeout, this, [this] { finish(); });
-    deadline_.start(kDeadlineMs);
     qGuiApp->installNativeEventFilter(this);
 }
 
-AfterFraming::~AfterFraming() {
+X11Window::~X11Window() {
     if (qGuiApp)
         qGuiApp->removeNativeEventFilter(this);
 }
 
-bool AfterFraming::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
+void X11Window::watchFraming(std::function<void()> placed, std::function<void()> reframed) {
+    Connection* x = connection();
+    if (!x)
+        return;
+    watching_ = true;
+    placed_ = std::move(placed);
+    reframed_ = std::move(reframed);
+    // Asking the frame's size before mapping lets a manager that answers say it early.
+    if (xcb_ewmh_connection_t* ewmh = x->ewmh()) {
+        xcb_ewmh_request_frame_extents(ewmh, 0, id_);
+        xcb_flush(x->get());
+    }
+    deadline_.start(kDeadlineMs);
+}
+
+// Asks the server where the window and its frame stand, after it said something changed.
+void X11Window::refresh() {
+    Connection* x = connection();
+    if (!x || !dirty_)
+        return;
+    dirty_ = false;
+    xcb_connection_t* c = x->get();
+    const Geometry client = geometryOf(c, x->root(), id_);
+    if (!client.ok)
+        return;
+    client_ = client.box;
+    // The window that frames it: the root's child that holds it.
+    xcb_window_t top = id_;
+    Geometry frame = client;
+    while (frame.ok && frame.parent != x->root() && frame.parent != XCB_WINDOW_NONE) {
+        top = frame.parent;
+        frame = geometryOf(c, x->root(), top);
+    }
+    if (top != id_ && top != watchedFrame_) {
+        // The frame's own moves, which a manager need not tell the client of.
+        const std::uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+        xcb_change_window_attributes(c, top, XCB_CW_EVENT_MASK, &mask);
+        xcb_flush(c);
+        watchedFrame_ = top;
+    }
+    if (x->underWeston()) {
+        if (top == id_ || !frame.ok) {
+            margins_ = kWestonAssumed;
+            return;
+        }
+        // The frame window less its shadow is the frame drawn.
+        const placement::Box drawn{frame.box.x + kWestonShadow, frame.box.y + kWestonShadow,
+                                   frame.box.width - 2 * kWestonShadow, frame.box.height - 2 * kWestonShadow};
+        margins_ = between(client_, drawn);
+        x->measuredWeston = margins_;
+        return;
+    }
+    xcb_ewmh_get_extents_reply_t extents{};
+    if (xcb_ewmh_connection_t* ewmh = x->ewmh();
+        ewmh && xcb_ewmh_get_frame_extents_reply(ewmh, xcb_ewmh_get_frame_extents(ewmh, id_), &extents, nullptr)) {
+        margins_ = {static_cast<int>(extents.left), static_cast<int>(extents.top), static_cast<int>(extents.right),
+                    static_cast<int>(extents.bottom)};
+        framed_ = true;
+    } else {
+        margins_ = top != id_ && frame.ok ? between(client_, frame.box) : placement::Margins{};
+    }
+}
+
+placement::Box X11Window::frame() {
+    refresh();
+    return {client_.x - margins_.left, client_.y - margins_.top, client_.width + margins_.left + margins_.right,
+            client_.height + margins_.top + margins_.bottom};
+}
+
+placement::Margins X11Window::margins() {
+    refresh();
+    return margins_;
+}
+
+void X11Window::moveFrame(placement::Point corner) {
+    Connection* x = connection();
+    if (!x)
+        return;
+    refresh();
+    // The client's place on the root window, as Qt asks for it (static gravity).
+    const std::int32_t at[] = {corner.x + margins_.left, corner.y + margins_.top};
+    xcb_configure_window(x->get(), id_, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, at);
+    xcb_flush(x->get());
+    dirty_ = true;
+}
+
+bool X11Window::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
     if (eventType != "xcb_generic_event_t")
         return false;
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    Connection* x = connection();
     bool moved = false;
     bool newFrame = false;
     switch (event->response_type & 0x7f) {
@@ -202,17 +212,26 @@ bool AfterFraming::nativeEventFilter(const QByteArray& eventType, void* message,
         if (reinterpret_cast<const xcb_reparent_notify_event_t*>(event)->window == id_)
             framed_ = moved = newFrame = true;
         break;
-    case XCB_CONFIGURE_NOTIFY:
-        moved = reinterpret_cast<const xcb_configure_notify_event_t*>(event)->window == id_;
+    case XCB_CONFIGURE_NOTIFY: {
+        const xcb_window_t w = reinterpret_cast<const xcb_configure_notify_event_t*>(event)->window;
+        moved = w == id_ || (watchedFrame_ != 0 && w == watchedFrame_);
         break;
+    }
     case XCB_PROPERTY_NOTIFY: {
         const auto* property = reinterpret_cast<const xcb_property_notify_event_t*>(event);
-        if (property->window == id_ && property->atom == extentsAtom_)
+        const xcb_ewmh_connection_t* ewmh = x ? x->ewmh() : nullptr;
+        if (ewmh && property->window == id_ && property->atom == ewmh->_NET_FRAME_EXTENTS)
             framed_ = moved = newFrame = true;
+        else if (x && x->managerChanged(event))
+            moved = true; // a new manager frames the window anew
         break;
     }
     default: break;
     }
+    if (moved)
+        dirty_ = true;
+    if (!watching_)
+        return false;
     if (done_) {
         // The game's own moves are no new frame; a new manager's reparenting and frame are.
         reframing_ = reframing_ || newFrame;
@@ -226,7 +245,7 @@ bool AfterFraming::nativeEventFilter(const QByteArray& eventType, void* message,
     return false;
 }
 
-void AfterFraming::settled() {
+void X11Window::settled() {
     if (done_) {
         reframing_ = false;
         if (window_ && reframed_)
@@ -235,14 +254,14 @@ void AfterFraming::settled() {
     }
     if (!framed_) {
         // The frame's size may have been set before mapping, in answer to the request.
-        xcb_connection_t* c = connection();
-        framed_ = c && hasProperty(c, id_, extentsAtom_);
+        dirty_ = true;
+        refresh();
     }
     if (framed_)
         finish();
 }
 
-void AfterFraming::finish() {
+void X11Window::finish() {
     quiet_.stop();
     deadline_.stop();
     done_ = true;

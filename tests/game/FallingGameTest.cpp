@@ -520,6 +520,30 @@ private slots:
         QCOMPARE(state(f), QString("G")); // no second end
     }
 
+    // The end of the game enables the buttons and stops its clock before "Ходить"'s action reads
+    // the sun: with the sun's picture missing, the program ends behind its message with the
+    // buttons enabled and Timer4 off, the pictures still where they fell.
+    void gameEndEnablesTheButtonsBeforeTheWalk() {
+        testing::AssetCopy assets;
+        Fixture f{"Mimzel10", assets.programFolder("Mimzel10")};
+        f.start();
+        f.advance(5000);
+        auto& g = f.game();
+        f.click("B_play");
+        g.controls.Timer3->setEnabled(false); // nothing falls onto the pet
+        const float clockTop = g.controls.I4->top();
+        f.advance(20000 - 1);
+        assets.remove("sun.ico");
+        f.advance(1);
+        QVERIFY(f.host.ended());
+        QCOMPARE(f.host.messages.size(), std::size_t(1));
+        QVERIFY2(QString::fromStdString(f.host.messages.front()).contains("sun.ico"), f.host.messages.front().c_str());
+        QCOMPARE(enabledButtons(f), kAllEnabled);
+        QVERIFY(!g.controls.Timer4->enabled());
+        QCOMPARE(state(f), QString("P")); // the walk's own steps never ran
+        QCOMPARE(g.controls.I4->top(), clockTop);
+    }
+
     void exitDisabledDuringGame() {
         Fixture f{"Mimzel10"};
         f.start();

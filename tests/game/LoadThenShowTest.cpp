@@ -106,16 +106,6 @@ const Case kCases[] = {
          clock.setTop(pet.top() - clock.height());
      },
      [](Fixture& f) { f.advance(10); }},
-    {"Mimzel10: the game's time is up", "Mimzel10", {"sun.ico"},
-     [](Fixture& f) {
-         walking(f);
-         f.click("B_play");
-         // Nothing falls and the pet stands, so only the end of the game acts.
-         f.game().controls.Timer3->setEnabled(false);
-         f.game().controls.Timer1->setEnabled(false);
-         f.advance(20000 - 1);
-     },
-     [](Fixture& f) { f.advance(1); }},
 };
 // clang-format on
 

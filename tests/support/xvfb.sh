@@ -128,7 +128,7 @@ start_xvfb() {
 }
 
 start_xorg_monitors() {
-    local work=$1 config=$2 first second _
+    local work=$1 config=$2 stacked=${3:-} first second _
     [ "$(id -u)" -eq 0 ] && command -v Xorg >/dev/null || return 1
     Xorg -config "$config" -logfile "$work/xorg.log" -noreset -nolisten tcp -displayfd 3 \
         3>"$work/display" >"$work/xorg.out" 2>&1 &
@@ -140,12 +140,21 @@ start_xorg_monitors() {
     # go onto it.
     read -r first second _ < <(xrandr | awk '$1 ~ /^DUMMY/ { printf "%s ", $1 } END { print "" }')
     [ -n "$second" ] || return 1
-    {
-        xrandr --fb 2560x1024 --output "$first" --mode 1280x1024 --pos 0x0 &&
-            xrandr --addmode "$second" 1280x1024 && xrandr --output "$second" --mode 1280x1024 --pos 1280x0 &&
-            xrandr --setmonitor left 1280/338x1024/270+0+0 "$first" &&
-            xrandr --setmonitor right 1280/338x1024/270+1280+0 "$second"
-    } >>"$work/xorg.out" 2>&1
+    if [ "$stacked" = stacked ]; then
+        {
+            xrandr --fb 1280x2048 --output "$first" --mode 1280x1024 --pos 0x0 &&
+                xrandr --addmode "$second" 1280x1024 && xrandr --output "$second" --mode 1280x1024 --pos 0x1024 &&
+                xrandr --setmonitor top 1280/338x1024/270+0+0 "$first" &&
+                xrandr --setmonitor '*bottom' 1280/338x1024/270+0+1024 "$second"
+        } >>"$work/xorg.out" 2>&1
+    else
+        {
+            xrandr --fb 2560x1024 --output "$first" --mode 1280x1024 --pos 0x0 &&
+                xrandr --addmode "$second" 1280x1024 && xrandr --output "$second" --mode 1280x1024 --pos 1280x0 &&
+                xrandr --setmonitor left 1280/338x1024/270+0+0 "$first" &&
+                xrandr --setmonitor right 1280/338x1024/270+1280+0 "$second"
+        } >>"$work/xorg.out" 2>&1
+    fi
 }
 
 # ---- window managers ----
@@ -367,4 +376,16 @@ click_at() {
     echo "$(basename "$0"): click at $((X + x)),$((Y + y)) in window $window at $X,$Y"
     pointer_to $((X + x)) $((Y + y))
     xdotool click 1
+}
+
+# The placement sessions' monitors (tests/xvfb/placement.sh):
+#   set_primary_monitor left|right   after start_xorg_monitors: that monitor is RandR's primary
+set_primary_monitor() {
+    local first second _
+    read -r first second _ < <(xrandr | awk '$1 ~ /^DUMMY/ { printf "%s ", $1 } END { print "" }')
+    if [ "$1" = right ]; then
+        xrandr --delmonitor right && xrandr --setmonitor '*right' 1280/338x1024/270+1280+0 "$second"
+    else
+        xrandr --delmonitor left && xrandr --setmonitor '*left' 1280/338x1024/270+0+0 "$first"
+    fi >/dev/null 2>&1
 }

@@ -149,6 +149,50 @@ private slots:
         QCOMPARE(rig.log, (std::vector<std::string>{"main load", "other load"}));
     }
 
+    // A window activated again with no control in focus keeps none, whatever Qt's focus chain
+    // would choose: Space presses nothing (not the pet's picture, which takes Tab) and the arrows
+    // reach the window's key handler. The focus gets lost as in the game: the focused button is
+    // disabled and enabled again; and the window is left for another, which is then closed by its
+    // frame or simply left again.
+    void activationGivesNoControlTheFocus_data() {
+        QTest::addColumn<bool>("closeOther");
+        QTest::newRow("back from another window") << false;
+        QTest::newRow("the other window closed by its frame") << true;
+    }
+    void activationGivesNoControlTheFocus() {
+        QFETCH(bool, closeOther);
+        Rig rig;
+        rig.main.onClick("Pet", [&] { rig.log.push_back("pet"); });
+        rig.main.onKeyDown = [&](int key) { rig.log.push_back("key " + std::to_string(key)); };
+        rig.main.show();
+        QWidget* main = testing::widgetOf(rig.main);
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        QCOMPARE(rig.main.focusedControl(), std::string("Go"));
+        // The game's buttons are disabled and enabled again: the focus is nobody's.
+        rig.main.button("Go").setEnabled(false);
+        rig.main.button("Go").setEnabled(true);
+        QCOMPARE(rig.main.focusedControl(), std::string());
+
+        tk::Window other{rig.host, timedWindow("Other", std::nullopt)};
+        other.show();
+        QWidget* away = testing::widgetOf(other);
+        away->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(away));
+        if (closeOther)
+            away->close();
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        QCOMPARE(rig.main.focusedControl(), std::string());
+        rig.log.clear();
+        QTest::keyClick(main->windowHandle(), Qt::Key_Space);
+        QTest::keyClick(main->windowHandle(), Qt::Key_Left);
+        QCOMPARE(rig.log, (std::vector<std::string>{"key 32", "key 37"}));
+        // Tab still goes to the first control of the tab order, the focus frame with it.
+        QTest::keyClick(main->windowHandle(), Qt::Key_Tab);
+        QCOMPARE(rig.main.focusedControl(), std::string("Go"));
+    }
+
     // The layout places the client area; the window's own numbers include whatever frame the
     // screen draws around it.
     void geometryIsTheOuterOneInTwips() {
