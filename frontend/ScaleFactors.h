@@ -10,7 +10,8 @@ namespace tk::detail {
 // pixels), is 27,350 device pixels wide, with room for a frame within the 32,767 an X11 window
 // can have. The smallest is a quarter: below it a caption is under three pixels tall and the
 // thinnest pieces of the pictures vanish, and towards a hundredth Qt cannot paint the windows at
-// all, so the game would run with nothing to show.
+// all, so the game would run with nothing to show. QT_FONT_DPI is held to the same scales times
+// the 96 DPI of scale 1: from 24 to 4800.
 inline constexpr double kSmallestScale = 0.25;
 inline constexpr double kLargestScale = 50;
 

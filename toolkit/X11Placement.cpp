@@ -37,9 +37,9 @@ constexpr int kDeadlineMs = 2000;
 // around what it draws, a border on three sides and a title bar on top. The shadow is never drawn
 // on, so it is assumed; the border and title are measured on the first window weston frames, and
 // assumed, as weston 10 draws them in device pixels at every scale, only for a window asked for
-// before that.
+// before that. Both in device pixels; the shadow is on every side.
 constexpr int kWestonShadow = 32;
-constexpr placement::Margins kWestonAssumed{6, 27, 6, 6};
+constexpr placement::Margins kWestonAssumed{6, 27, 6, 6}; // left, top, right, bottom
 
 struct Geometry {
     placement::Box box; // on the root window
