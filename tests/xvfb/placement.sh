@@ -18,6 +18,10 @@
 #   right edge: the food window beside is pushed in, ends on the screen's last column at most, and
 #   does not overlap the main window by a pixel.
 #
+# The manager is started by start_wm (../support/xvfb.sh), which returns once it manages windows;
+# every wait is for what the next step needs (the panel's "ready", a window framed and holding
+# still, a window gone), and every pixel comes from `layouts --pixels SCALE`.
+#
 # A manager, Xorg or python3-xlib that cannot run here skips the session (status 77).
 set -euo pipefail
 
@@ -42,33 +46,32 @@ case "$case_" in free | dock-top | dock-bottom | primary-right | primary-below |
 command -v "$wm" >/dev/null || skip "$wm is not installed"
 /usr/bin/python3 -c 'import Xlib' 2>/dev/null || skip "python3-xlib is not installed"
 
+scale=1
+[ "$case_" != scale ] || scale=1.5
 work=$(mktemp -d)
-wm_pid=
 dock_pid=
 cleanup() {
     stop_pid "$program_pid" "$dock_pid"
-    stop_group "$wm_pid"
+    stop_wms
     stop_pid "$server_pid"
     rm -rf "$work" 2>/dev/null || true
 }
 trap cleanup EXIT
 
-"$layouts" "$edition" >"$work/layouts" 2>"$work/layouts.log" || fail "no layout for $edition"
-place_of() { awk -v w="$1" '$1 == "place" && $2 == w { $1 = $2 = ""; print substr($0, 3) }' "$work/layouts"; }
-read -r -a food_button < <(rect_in "$work/layouts" main B_food) || fail "$edition has no B_food"
-read -r -a exit_rect < <(rect_in "$work/layouts" main Command1)
+# The controls and the places in pixels of the screen at the program's scale.
+"$layouts" --pixels "$scale" "$edition" >"$work/pixels" 2>"$work/layouts.log" ||
+    fail "no layout for $edition: $(cat "$work/layouts.log")"
+place_of() { awk -v w="$1" '$1 == "place" && $2 == w { $1 = $2 = ""; print substr($0, 3) }' "$work/pixels"; }
+read -r -a food_at < <(centre_in "$work/pixels" main B_food) || fail "$edition has no B_food"
+read -r -a exit_at < <(centre_in "$work/pixels" main Command1) || fail "$edition has no Command1"
 main_place=$(place_of main) food_place=$(place_of food)
 
 export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache" XDG_DATA_HOME="$work/data"
 mkdir -p "$HOME"
 unset WAYLAND_DISPLAY XDG_SESSION_TYPE
-scale=1
 case "$case_" in
 free) start_xvfb "$work" ;;
-scale)
-    start_xvfb "$work" 1024x768x24
-    scale=1.5
-    ;;
+scale) start_xvfb "$work" 1024x768x24 ;;
 dock-*)
     start_xorg_monitors "$work" "$here/xorg-dummy.conf" || skip "Xorg with its dummy driver cannot run here"
     ;;
@@ -82,23 +85,10 @@ primary-below)
 esac
 echo "placement: display $DISPLAY, monitors $(xrandr --listmonitors 2>/dev/null | awk 'NR > 1 { printf "%s%s ", $2, $3 }')"
 
-case "$wm" in
-openbox) setsid openbox --sm-disable --config-file "$here/openbox.xml" >"$work/wm.log" 2>&1 & ;;
-icewm) setsid icewm >"$work/wm.log" 2>&1 & ;;
-xfwm4) setsid dbus-run-session -- xfwm4 --compositor=off >"$work/wm.log" 2>&1 & ;;
-esac
-wm_pid=$!
-managing=
-for _ in $(seq $((WAIT_S * 10))); do
-    kill -0 "$wm_pid" 2>/dev/null || skip "$wm cannot run here: $(tail -n3 "$work/wm.log")"
-    check=$(xprop -root -notype _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*window id # //p')
-    [ -n "$check" ] && xprop -id "$check" -notype _NET_WM_NAME >/dev/null 2>&1 && managing=yes && break
-    sleep 0.1
-done
-[ -n "$managing" ] || skip "$wm does not manage windows here"
-sleep 0.5
+start_wm "$wm" "$work" || skip "$wm_problem"
 
-# The panel on the second monitor, before the game starts.
+# The panel on the second monitor, before the game starts: it says "ready" once the manager has
+# mapped it where it asks to stand.
 panel=
 if [ "${case_#dock-}" != "$case_" ]; then
     edge=${case_#dock-}
@@ -106,12 +96,8 @@ if [ "${case_#dock-}" != "$case_" ]; then
     # shellcheck disable=SC2086
     /usr/bin/python3 "$here/xwin.py" dock $panel "$edge" >"$work/dock.out" 2>&1 &
     dock_pid=$!
-    for _ in $(seq $((WAIT_S * 10))); do
-        grep -q ready "$work/dock.out" 2>/dev/null && break
-        kill -0 "$dock_pid" 2>/dev/null || fail "the panel did not start: $(cat "$work/dock.out")"
-        sleep 0.1
-    done
-    sleep 0.5
+    wait_for --while "$dock_pid" grep -q ready "$work/dock.out" ||
+        fail "the panel did not start: $(cat "$work/dock.out")"
     echo "placement: a panel at $panel ($edge) on the second monitor"
 fi
 
@@ -135,28 +121,45 @@ frame_of() {
     read -r l r t b < <(extents_of "$1")
     echo $((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))
 }
-# Waits until the frame of window $1 holds still for half a second; its X Y W H in fx fy fw fh.
-settle() {
-    local last= now _
-    for _ in $(seq $((WAIT_S * 10))); do
-        now=$(frame_of "$1")
-        if [ "$now" = "$last" ]; then
-            still=$((still + 1))
-            [ "$still" -ge 5 ] && break
-        else
-            still=0
-        fi
-        last=$now
-        sleep 0.1
-    done
+# Whether the manager has framed window $1: it says so in _NET_FRAME_EXTENTS (each of the three
+# managers here does).
+framed() { xprop -id "$1" -notype _NET_FRAME_EXTENTS 2>/dev/null | grep -q '='; }
+# Whether the frame of window $1 has held still for half a second (five reads a tenth apart),
+# read into fx fy fw fh.
+frame_still() {
+    local now
+    now=$(frame_of "$1")
+    if [ "$now" = "$last_frame" ]; then still=$((still + 1)); else still=0; fi
+    last_frame=$now
     read -r fx fy fw fh <<<"$now"
+    [ "$still" -ge 5 ]
 }
-pixels() { awk -v t="$1" -v s="$scale" 'BEGIN { printf "%d\n", t / 15 * s + 0.5 }'; }
+# Waits until window $1 is framed and its frame holds still; its X Y W H then in fx fy fw fh.
+settle() {
+    wait_for framed "$1" || fail "window $1 was not framed"
+    still=0 last_frame=
+    wait_for frame_still "$1" || fail "the frame of window $1 does not hold still"
+}
+# Whether the frame of window $1 has left X Y $2 $3.
+frame_left() {
+    local x y _
+    read -r x y _ _ < <(frame_of "$1")
+    [ "$x $y" != "$2 $3" ]
+}
+# The player moves the main window's frame to X Y; the manager may keep it off a panel.
+move_main() {
+    local l t
+    read -r l _ t _ < <(extents_of "$main")
+    xdotool windowmove "$main" $(($1 + l)) $(($2 + t))
+    wait_for frame_left "$main" "$mx" "$my" || fail "the main window did not move from $mx,$my"
+    settle "$main"
+    mx=$fx my=$fy mw=$fw mh=$fh
+    echo "placement: the player moved the main window's frame to $mx,$my"
+}
 overlap() { [ "$1" -lt $(($5 + $7)) ] && [ "$5" -lt $(($1 + $3)) ] && [ "$2" -lt $(($6 + $8)) ] && [ "$6" -lt $(($2 + $4)) ]; }
 
 main=$(window_named Mimzel) || true
 [ -n "$main" ] || fail "no window 'Mimzel' appeared: $(cat "$work/program.log")"
-sleep 0.5
 settle "$main"
 mx=$fx my=$fy mw=$fw mh=$fh
 echo "placement: the main window's frame is $mx,$my ${mw}x$mh"
@@ -166,7 +169,7 @@ primary-right | primary-below)
     read -r _ left top <<<"$main_place"
     read -r cx cy _ _ < <(client_of "$main")
     if [ "$case_" = primary-right ]; then px=1280 py=0; else px=0 py=1024; fi
-    want_x=$((px + $(pixels "$left"))) want_y=$((py + $(pixels "$top")))
+    want_x=$((px + left)) want_y=$((py + top))
     echo "placement: its client area at $cx,$cy; the primary's corner is $px,$py"
     [ "$cx" -ge "$px" ] && [ "$cy" -ge "$py" ] || fail "the main window did not open on the primary monitor"
     [ "$cx" -eq "$want_x" ] || [ "$mx" -eq "$px" ] || fail "the main window's client area is not at $want_x (or its frame against the primary's left edge)"
@@ -174,49 +177,37 @@ primary-right | primary-below)
     ;;
 dock-*)
     # The player moves the main window onto the second monitor, against the panel.
-    read -r l _ t _ < <(extents_of "$main")
-    if [ "$edge" = top ]; then to_y=32; else to_y=$((984 - mh)); fi
-    xdotool windowmove "$main" $((1500 + l)) $((to_y + t))
-    sleep 1
-    settle "$main"
-    mx=$fx my=$fy mw=$fw mh=$fh
-    echo "placement: the player moved the main window's frame to $mx,$my"
+    if [ "$edge" = top ]; then move_main 1500 32; else move_main 1500 $((984 - mh)); fi
     ;;
-scale)
-    read -r l _ t _ < <(extents_of "$main")
-    xdotool windowmove "$main" $((1024 - mw + l)) $((my + t))
-    sleep 1
-    settle "$main"
-    mx=$fx my=$fy mw=$fw mh=$fh
-    echo "placement: the player moved the main window's frame to $mx,$my"
-    ;;
+scale) move_main $((1024 - mw)) "$my" ;;
 esac
+
+# Clicks "Кормить" and waits for the food window, framed and standing still.
+open_food() {
+    click_at "$main" "${food_at[@]}"
+    food=$(window_named Food) || true
+    [ -n "$food" ] || fail "no window 'Food' appeared"
+    settle "$food"
+}
+# Closes the food window by its frame, and waits until it is gone.
+close_food() {
+    wmctrl -i -c "$food"
+    window_gone Food || fail "the food window did not go when closed by its frame"
+}
 
 if [ "$case_" = free ]; then
     # The food window's client size, from a first showing that the player closes by its frame
     # (which discards it: the next "Кормить" places it anew); then where the manager puts an
     # unplaced window of that size.
-    click_rect "$main" "${food_button[@]}"
-    food=$(window_named Food) || true
-    [ -n "$food" ] || fail "no window 'Food' appeared"
-    sleep 0.5
+    open_food
     read -r _ _ fwid fhei < <(client_of "$food")
-    wmctrl -i -c "$food"
-    for _ in $(seq $((WAIT_S * 10))); do
-        xdotool search --onlyvisible --name '^Food$' >/dev/null 2>&1 || break
-        sleep 0.1
-    done
-    sleep 0.5
+    close_food
     read -r probe_x probe_y < <(/usr/bin/python3 "$here/xwin.py" probe "$fwid" "$fhei")
     echo "placement: the manager puts an unplaced ${fwid}x$fhei window at $probe_x,$probe_y"
 fi
 
 if [ "${case_#primary}" = "$case_" ]; then
-    click_rect "$main" "${food_button[@]}"
-    food=$(window_named Food) || true
-    [ -n "$food" ] || fail "no window 'Food' appeared"
-    sleep 0.5
-    settle "$food"
+    open_food
     echo "placement: the food window's frame is $fx,$fy ${fw}x$fh ($food_place)"
     case "$case_" in
     free)
@@ -241,12 +232,11 @@ if [ "${case_#primary}" = "$case_" ]; then
         [ $((fx + fw)) -eq 1024 ] || fail "the food window, pushed in, ends at $((fx + fw)), not on the screen's last column"
         ;;
     esac
+    # The food window, pushed in, may cover "Выход": it is closed by its frame first.
+    close_food
 fi
 
-# The food window, pushed in, may cover "Выход": it is closed by its frame first.
-[ -z "${food:-}" ] || wmctrl -i -c "$food" 2>/dev/null || true
-sleep 0.3
-click_rect "$main" "${exit_rect[@]}"
+click_at "$main" "${exit_at[@]}"
 wait_end || fail "the program did not end after 'Выход'"
 [ "$program_status" -eq 0 ] || fail "the program ended with status $program_status"
 echo "placement: passed"

@@ -2,7 +2,8 @@
 # One real-window session: its own display, a window manager or none, a built program in it, and
 # a player's clicks and keys, measured on the real frames.
 #
-#   session.sh [--wm NAME] [--scale FACTOR] [--by-keys CONTROL] exit|food|arrows PROGRAM EDITION LAYOUTS
+#   session.sh [--wm NAME] [--scale FACTOR] [--by-keys CONTROL] [--food-goes frame|meal]
+#              exit|food|arrows|focus PROGRAM EDITION LAYOUTS
 #
 # The options may stand anywhere on the line.
 #
@@ -10,7 +11,12 @@
 # first food chosen makes it go, then "Выход"; --by-keys chooses CONTROL of the food window with
 # Tab and Return instead of a click. arrows: "Играть" clicked with the mouse, and after the game
 # the left and right arrows must turn the walking pet, as seen in pictures of the window (xwd and
-# pet_at.py), then "Выход".
+# pet_at.py), then "Выход". focus (under a window manager, with wmctrl): "Кормить" opens the food
+# window, "Играть" is clicked in the main window and the game played out, so no control holds the
+# focus; the food window then goes, closed by its frame (--food-goes frame) or by the meal chosen
+# in it (meal), the main window is activated again and Space pressed: no control may take it (the
+# food window stays shut, the pet walks on, or stands at its meal), and the arrows then turn the
+# pet as in arrows.
 #
 # LAYOUTS is the tool that prints the edition's controls and the places of its windows from its
 # layout tables, here in pixels (--pixels); nothing of a layout is written here. Every window must stand with its whole frame
@@ -68,11 +74,12 @@ scale=1
 by_keys=
 main_at=
 then_wm=
+food_goes=
 positional=()
 # Options anywhere on the line, the four positional arguments in their order.
 while [ $# -gt 0 ]; do
     case "$1" in
-    --wm | --scale | --by-keys | --main-at | --then-wm)
+    --wm | --scale | --by-keys | --main-at | --then-wm | --food-goes)
         [ $# -ge 2 ] || fail "$1 takes a value"
         case "$1" in
         --wm) wm=$2 ;;
@@ -80,6 +87,7 @@ while [ $# -gt 0 ]; do
         --scale) scale=$2 ;;
         --by-keys) by_keys=$2 ;;
         --main-at) main_at=$2 ;;
+        --food-goes) food_goes=$2 ;;
         esac
         shift 2
         ;;
@@ -91,9 +99,10 @@ while [ $# -gt 0 ]; do
     esac
 done
 [ ${#positional[@]} -eq 4 ] ||
-    fail "usage: session.sh [--wm NAME] [--scale FACTOR] exit|food|arrows PROGRAM EDITION LAYOUTS [--by-keys CONTROL]"
+    fail "usage: session.sh [--wm NAME] [--scale FACTOR] exit|food|arrows|focus PROGRAM EDITION LAYOUTS [--by-keys CONTROL] [--food-goes frame|meal]"
 mode=${positional[0]} program=${positional[1]} edition=${positional[2]} layouts=${positional[3]}
-case "$mode" in exit | food | arrows) ;; *) fail "unknown mode $mode" ;; esac
+case "$mode" in exit | food | arrows | focus) ;; *) fail "unknown mode $mode" ;; esac
+case "$mode:$food_goes" in focus:frame | focus:meal | exit: | food: | arrows:) ;; *) fail "--food-goes frame|meal belongs to the focus mode, and it takes one" ;; esac
 [ -z "$by_keys" ] || [ "$mode" = food ] || fail "--by-keys belongs to the food mode"
 case "$main_at" in '' | right | edge) ;; *) fail "--main-at takes right or edge" ;; esac
 [ -z "$main_at" ] || [ "$mode" = food ] || fail "--main-at belongs to the food mode"
@@ -104,6 +113,10 @@ if [ -n "$then_wm" ] && ! command -v "$then_wm" >/dev/null; then
     skip "$then_wm is not installed"
 fi
 [ -x "$program" ] || fail "no program at $program"
+if [ "$mode" = focus ]; then
+    [ -n "$wm" ] || fail "the focus mode needs a window manager to activate the windows"
+    command -v wmctrl >/dev/null || skip "wmctrl is not installed"
+fi
 [ -z "$wm" ] || [[ " $window_managers " == *" $wm "* ]] || fail "no window manager $wm in this session"
 if [ -n "$wm" ] && ! command -v "$wm" >/dev/null; then
     skip "$wm is not installed"
@@ -111,7 +124,7 @@ fi
 # The accessibility bus's launcher, through which the controls are pressed under weston.
 launcher=/usr/libexec/at-spi-bus-launcher
 if [ "$wm" = weston ]; then
-    [ "$mode" != arrows ] && [ -z "$by_keys" ] ||
+    [ "$mode" != arrows ] && [ "$mode" != focus ] && [ -z "$by_keys" ] ||
         skip "weston headless gives no window the keyboard: the keys cannot reach the game"
     command -v Xwayland >/dev/null || skip "Xwayland is not installed"
     command -v dbus-run-session >/dev/null && [ -x "$launcher" ] || skip "dbus-run-session or at-spi2-core is not installed"
@@ -421,7 +434,10 @@ if [ "$mode" = food ]; then
     kill -0 "$program_pid" 2>/dev/null || fail "the program ended after the meal: $(cat "$work/program.log")"
 fi
 
-if [ "$mode" = arrows ]; then
+# Whether window $1 is the active one, as the window manager says.
+is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+
+if [ "$mode" = arrows ] || [ "$mode" = focus ]; then
     play_at=$(centre_of main B_play)
     pet=$(rect_of main Image1)
     left_tree=$(rect_of main Image3)
@@ -442,12 +458,49 @@ if [ "$mode" = arrows ]; then
         [ -n "$from" ] && [ -n "$to" ] || fail "no pet to be seen between the trees"
         echo $((to - from))
     }
+    pet_walking() { [ "$(pet_walks)" -ne 0 ]; }
+    if [ "$mode" = focus ]; then
+        # "Кормить" first: the food window opens, and the button the mouse pressed holds the main
+        # window's focus, until "Играть", pressed next, is disabled by the game it starts.
+        activate "$main" Mimzel main B_food
+        food=$(window_named Food) || true
+        [ -n "$food" ] || fail "no window 'Food' appeared"
+        wmctrl -i -a "$main"
+        wait_for is_active "$main" || fail "the main window did not become the active one"
+    fi
     # shellcheck disable=SC2086 # the centre is two numbers
     click_at "$main" $play_at
     sleep 21.5 # the game's 20 seconds, and the walk it ends in
     walked=$(pet_walks)
     echo "session: after the game the pet walks $walked pixels in 0.6 s"
     [ "$walked" -ne 0 ] || fail "the pet does not walk after the game"
+    if [ "$mode" = focus ]; then
+        # No control holds the focus now. The food window goes (by its frame, or by the meal
+        # chosen in it) and the main window is activated again: still no control may hold the
+        # focus, so Space presses nothing unseen.
+        if [ "$food_goes" = frame ]; then
+            wmctrl -i -c "$food"
+        else
+            activate "$food" Food food Image1
+        fi
+        window_gone Food || fail "the food window did not go"
+        wmctrl -i -a "$main"
+        wait_for is_active "$main" || fail "the main window did not become the active one again"
+        echo "session: the food window gone ($food_goes), the main window active again; Space"
+        xdotool key space
+        sleep 1 # the moment Space would take to press a control
+        no_window_named Food || fail "Space pressed 'Кормить': the food window opened again"
+        walked=$(pet_walks)
+        echo "session: after Space the pet walks $walked pixels in 0.6 s"
+        if [ "$food_goes" = frame ]; then
+            # Pressed, "Умереть" or "Спать" would stop it.
+            [ "$walked" -ne 0 ] || fail "after Space the pet stands: Space pressed a control"
+        else
+            # At its meal the pet stands; pressed, the pet's picture would send it walking.
+            [ "$walked" -eq 0 ] || fail "after Space the pet walks away from its meal: Space pressed the pet"
+            wait_for 15 pet_walking || fail "the pet does not walk on after its meal"
+        fi
+    fi
     # Away from the nearer tree first, so that no tree turns it on its own.
     if [ $(($(pet_x) * 2)) -lt $((walk_from + walk_to)) ]; then keys=(Right Left); else keys=(Left Right); fi
     for key in "${keys[@]}"; do

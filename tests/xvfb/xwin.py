@@ -24,7 +24,7 @@ def atom(d, name):
 def dock(d, x, y, width, height, edge):
     screen = d.screen()
     w = screen.root.create_window(x, y, width, height, 0, screen.root_depth, X.InputOutput,
-                                  background_pixel=screen.black_pixel)
+                                  background_pixel=screen.black_pixel, event_mask=X.StructureNotifyMask)
     w.set_wm_name("Panel")
     w.change_property(atom(d, "_NET_WM_WINDOW_TYPE"), Xatom.ATOM, 32, [atom(d, "_NET_WM_WINDOW_TYPE_DOCK")])
     last = x + width - 1
@@ -42,13 +42,23 @@ def dock(d, x, y, width, height, edge):
                           min_height=height, max_width=width, max_height=height)
     w.map()
     d.sync()
-    time.sleep(0.5)
-    # Some managers move a dock once; it asks for its place again.
+    # Mapped: the manager has taken it, and its struts, in.
+    while d.next_event().type != X.MapNotify:
+        pass
+    # Some managers move a dock once; it asks for its place again, and is ready once it stands there.
     w.configure(x=x, y=y)
     d.sync()
+    deadline = time.time() + 10
+    while stands_at(d, w) != (x, y) and time.time() < deadline:
+        time.sleep(0.1)
     print("ready", flush=True)
     while True:
         time.sleep(1)
+
+
+def stands_at(d, w):
+    at = w.translate_coords(d.screen().root, 0, 0)
+    return -at.x, -at.y
 
 
 def frame_corner(d, w):
