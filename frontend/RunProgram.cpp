@@ -1,5 +1,5 @@
 // The start of a program: where the command line and the choice of platform meet
-// the application, its Qt host and the event loop.
+// the application, its Qt host, the run of the game and the event loop.
 #include "RunProgram.h"
 
 #include <QApplication>

@@ -20,7 +20,7 @@ public:
     virtual void forget(Timer& timer) = 0;
     // Stops every timer at once, for the end of the program.
     virtual void stopAll() = 0;
-    // The host runs a handler from begin to end (handlers may nest). A handler runs at one
+    // The run calls these around each handler it runs (handlers may nest). A handler runs at one
     // moment: the countdowns it starts all start together.
     virtual void handlerBegins() {}
     virtual void handlerEnds() {}
