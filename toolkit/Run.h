@@ -21,7 +21,8 @@ class Cache;
 
 class Run {
 public:
-    // The host serves the run, and outlives it.
+    // The host serves the run, and outlives it; one run to a host, which takes the faults of
+    // the host's clock.
     explicit Run(Host& host);
     ~Run();
     Run(const Run&) = delete;
