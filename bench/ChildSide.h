@@ -17,6 +17,7 @@
 #include "frontend/QtHost.h"
 #include "game/Form1.h"
 #include "support/Game.h"
+#include "toolkit/Run.h"
 #include "toolkit/Timer.h"
 
 namespace bench {
@@ -28,8 +29,8 @@ public:
 };
 
 // Mimzel10 made as its program makes it, on the benchmark's host; nullptr where that failed.
-inline std::unique_ptr<testing::Game> makeMimzel10(BenchHost& host, std::unique_ptr<tk::Program>& program) {
-    host.handle([&] { program = editions::makeMimzel10(host); });
+inline std::unique_ptr<testing::Game> makeMimzel10(tk::Run& run, std::unique_ptr<tk::Program>& program) {
+    run.handle([&] { program = editions::makeMimzel10(run); });
     return program ? testing::Game::of(*program) : nullptr;
 }
 

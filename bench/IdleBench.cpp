@@ -146,14 +146,15 @@ int runGame(int argc, char** argv) {
     Walk walk;
     app.installEventFilter(&walk.counter);
     BenchHost host;
+    tk::Run run{host};
     std::unique_ptr<tk::Program> program;
-    const std::unique_ptr<testing::Game> form = bench::makeMimzel10(host, program);
+    const std::unique_ptr<testing::Game> form = bench::makeMimzel10(run, program);
     if (!form)
         return 1;
 
     // After the walk the robot comes in, for the rhythm of its own timer.
     const auto robot = [&] {
-        host.handle([&] { form->B_robot_Click(); });
+        run.handle([&] { form->B_robot_Click(); });
         QTimer::singleShot(std::min(kRobotMs, walkMs()), &app, &QCoreApplication::quit);
     };
     stampTicks(*form->controls.Timer1, walk.walking, {}, [&] {
@@ -165,10 +166,10 @@ int runGame(int argc, char** argv) {
     stampTicks(*form->controls.Timer5, walk.vitals);
     stampTicks(*form->controls.Timer2, walk.robot);
 
-    host.handle([&] { program->start(); });
+    run.handle([&] { program->start(); });
     watchdog(app);
     const int status = app.exec();
-    if (host.ended() && host.exitStatus() != 0)
+    if (run.ended() && run.exitStatus() != 0)
         return 1;
     return status == 0 ? walk.print(true) : 1;
 }
@@ -209,9 +210,10 @@ int runBare(int argc, char** argv) {
     Walk walk;
     app.installEventFilter(&walk.counter);
     BenchHost host;
+    tk::Run run{host};
     tk::WindowLayout layout = game::fullWindow();
     std::erase_if(layout.controls, [](const tk::ControlRow& c) { return c.kind == tk::Kind::Timer; });
-    tk::Window window(host, layout);
+    tk::Window window(run, layout);
 
     // The pet: a plain widget in the place of the game's, under every other control as it is.
     tk::Image& pet = window.image("Image1");

@@ -31,6 +31,7 @@
 
 #include "bench/ChildSide.h"
 #include "game/Form1.h"
+#include "support/Pictures.h"
 #include "support/Widgets.h"
 #include "toolkit/Picture.h"
 #include "toolkit/Twips.h"
@@ -72,8 +73,9 @@ int runWalk(int argc, char** argv) {
     QApplication app(argc, argv);
     const char* assets = std::getenv(kAssetsVariable);
     AssetHost host(assets ? assets : MIMZEL_DIST_DIR);
+    tk::Run run{host};
     std::unique_ptr<tk::Program> program;
-    const std::unique_ptr<testing::Game> form = bench::makeMimzel10(host, program);
+    const std::unique_ptr<testing::Game> form = bench::makeMimzel10(run, program);
     if (!form)
         return 1;
 
@@ -97,7 +99,7 @@ int runWalk(int argc, char** argv) {
         // Fed and rested, so that it walks the whole time instead of going hungry halfway.
         form->state.Satiety = 100;
         form->state.Vigor = 100;
-        decodesBefore = tk::pictureCacheFigures().decodes;
+        decodesBefore = testing::pictureCacheFigures(run).decodes;
         begin = SteadyClock::now();
         std::printf("begin\n");
         std::fflush(stdout);
@@ -106,17 +108,17 @@ int runWalk(int argc, char** argv) {
             std::printf("end\n");
             std::printf("walk_steps %ld\n", walking.countFrom(begin));
             std::printf("decodes_in_walk %lld\n",
-                        static_cast<long long>(tk::pictureCacheFigures().decodes - decodesBefore));
+                        static_cast<long long>(testing::pictureCacheFigures(run).decodes - decodesBefore));
             std::printf("large_showings %ld\n", largeShowings);
             std::fflush(stdout);
             QTimer::singleShot(300, &QCoreApplication::quit); // for the parent to read its memory
         });
     });
 
-    host.handle([&] { program->start(); });
+    run.handle([&] { program->start(); });
     bench::watchdog(app, kWatchdogMs);
     const int status = app.exec();
-    if (host.ended() && host.exitStatus() != 0)
+    if (run.ended() && run.exitStatus() != 0)
         return 1;
     if (status != 0 || !ended) {
         std::fprintf(stderr, "LargePictureBench: the walk did not end\n");

@@ -123,8 +123,9 @@ int runGame(int argc, char** argv) {
     tk::QtHost::prepareQt(); // as the program does
     QApplication app(argc, argv);
     BenchHost host;
+    tk::Run gameRun{host};
     std::unique_ptr<tk::Program> program;
-    const std::unique_ptr<testing::Game> form = bench::makeMimzel10(host, program);
+    const std::unique_ptr<testing::Game> form = bench::makeMimzel10(gameRun, program);
     if (!form)
         return 1;
 
@@ -149,15 +150,15 @@ int runGame(int argc, char** argv) {
         QTimer::singleShot(0, &app, &QCoreApplication::quit);
     };
 
-    host.handle([&] { program->start(); });
+    gameRun.handle([&] { program->start(); });
     QTimer::singleShot(kSettleMs, &app, [&] {
-        host.handle(keepToLanes);
+        gameRun.handle(keepToLanes);
         run.begin();
-        host.handle([&] { form->B_play_Click(); });
+        gameRun.handle([&] { form->B_play_Click(); });
     });
     watchdog(app);
     const int status = app.exec();
-    if (host.ended() && host.exitStatus() != 0)
+    if (gameRun.ended() && gameRun.exitStatus() != 0)
         return 1;
     return status == 0 ? run.print() : 1;
 }
@@ -181,10 +182,11 @@ struct BareFalling {
 int runBare(int argc, char** argv) {
     QApplication app(argc, argv);
     BenchHost host;
+    tk::Run gameRun{host};
     // The game's own layout without its timers: the same widgets, built by the same code.
     tk::WindowLayout layout = game::fullWindow();
     std::erase_if(layout.controls, [](const tk::ControlRow& c) { return c.kind == tk::Kind::Timer; });
-    tk::Window window(host, layout);
+    tk::Window window(gameRun, layout);
 
     std::vector<BareFalling> falling;
     for (const Lane& lane : kLanes) {

@@ -21,6 +21,7 @@
 #include "editions/Editions.h"
 #include "game/Form1.h"
 #include "support/Game.h"
+#include "support/Pictures.h"
 #include "toolkit/Picture.h"
 #include "toolkit/TestHost.h"
 #include "toolkit/Twips.h"
@@ -36,22 +37,23 @@ void paint() { QCoreApplication::processEvents(); }
 // iteration calls the dispatcher itself, so only the walking tick runs.
 struct WalkingGame {
     WalkingGame() : host(kDistDir + "/Mimzel10") {
-        host.handle([&] { program = editions::makeMimzel10(host); });
+        run.handle([&] { program = editions::makeMimzel10(run); });
         form = program ? testing::Game::of(*program) : nullptr;
         if (!form)
             throw std::runtime_error("Mimzel10 has no game main window");
-        host.handle([&] { program->start(); });
+        run.handle([&] { program->start(); });
         form->state.State = "G";
         paint();
     }
     [[gnu::noinline]] void tick() { // out of line, so that a profile shows it
-        host.handle([&] { form->Timer1_Timer(); });
-        if (host.ended())
+        run.handle([&] { form->Timer1_Timer(); });
+        if (run.ended())
             throw std::runtime_error("the game ended: " + (host.messages.empty() ? "" : host.messages.back()));
         paint();
     }
 
     tk::TestHost host;
+    tk::Run run{host};
     std::unique_ptr<tk::Program> program;
     std::unique_ptr<testing::Game> form;
 };
@@ -121,7 +123,7 @@ void BM_BareMoveLoadAndShow(benchmark::State& state) {
 void BM_WalkingTickCold(benchmark::State& state) {
     WalkingGame game;
     for (auto _ : state) {
-        tk::forgetPictures();
+        testing::forgetPictures(game.run);
         game.tick();
     }
 }

@@ -100,8 +100,7 @@ void QtHost::prepareQt(bool platformThemeNamed) {
     }
 }
 
-QtHost::QtHost(RealClock::AlarmOpener openAlarm)
-    : clock_([this](const std::string& message) { fail(message); }, openAlarm) {}
+QtHost::QtHost(RealClock::AlarmOpener openAlarm) : clock_(openAlarm) {}
 
 void QtHost::beep() { QApplication::beep(); }
 

@@ -22,8 +22,7 @@ constexpr long long kRung = -2; // the alarm has rung and must be set again, if 
 
 int RealClock::openTimerfd() { return timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC); }
 
-RealClock::RealClock(std::function<void(const std::string&)> fault, AlarmOpener openAlarm)
-    : fault_(std::move(fault)), openAlarm_(openAlarm) {}
+RealClock::RealClock(AlarmOpener openAlarm) : openAlarm_(openAlarm) {}
 
 RealClock::~RealClock() {
     notifier_.reset();
@@ -138,8 +137,8 @@ void RealClock::faulted(const std::string& message) {
     countdowns_.clear();
     if (notifier_)
         notifier_->setEnabled(false);
-    if (fault_)
-        fault_(message);
+    if (onFault)
+        onFault(message);
 }
 
 } // namespace tk

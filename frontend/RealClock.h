@@ -23,9 +23,9 @@ public:
     using AlarmOpener = int (*)();
     static int openTimerfd();
 
-    // `fault` is told, once, when the alarm cannot be made or set; every timer has stopped by then, so it
-    // ends the program rather than leave a game whose clock stands still.
-    explicit RealClock(std::function<void(const std::string&)> fault, AlarmOpener openAlarm = openTimerfd);
+    // An alarm that cannot be made or set is told to onFault, which ends the program rather than
+    // leave a game whose clock stands still.
+    explicit RealClock(AlarmOpener openAlarm = openTimerfd);
     ~RealClock() override;
 
     void arm(Timer& timer, int intervalMs) override;
@@ -44,7 +44,6 @@ private:
     void ringAt(long long dueNs);
     void faulted(const std::string& message);
 
-    std::function<void(const std::string&)> fault_;
     AlarmOpener openAlarm_;
     Countdowns countdowns_;
     int alarmFd_ = -1;

@@ -1,5 +1,5 @@
 // The start of a program: where the command line and the choice of platform meet
-// the application, its Qt host and the event loop.
+// the application, its Qt host, the run of the game and the event loop.
 #include "RunProgram.h"
 
 #include <QApplication>
@@ -19,9 +19,9 @@
 #include "Stderr.h"
 #include "WindowIcon.h"
 #include "X11Class.h"
-#include "toolkit/Host.h"
 #include "toolkit/Paths.h"
 #include "toolkit/Program.h"
+#include "toolkit/Run.h"
 #include "toolkit/Words.h"
 #include "translations/Translations.h"
 
@@ -29,7 +29,7 @@ namespace tk {
 
 namespace {} // namespace
 
-int runProgram(int argc, char** argv, const About& about, const std::function<std::unique_ptr<Program>(Host&)>& make) {
+int runProgram(int argc, char** argv, const About& about, const std::function<std::unique_ptr<Program>(Run&)>& make) {
     detail::writeQtMessagesAsLines();            // before anything of Qt's can speak
     loadTranslation(detail::kTranslationFolder); // compiled into the program
     const detail::CommandLine line = detail::readCommandLine(argc, argv);
@@ -90,15 +90,16 @@ int runProgram(int argc, char** argv, const About& about, const std::function<st
     detail::classWindowsAs(about.desktopId);
 
     QtHost host;
+    Run run(host);
     std::unique_ptr<Program> program;
-    host.handle([&] {
-        program = make(host);
+    run.handle([&] {
+        program = make(run);
         program->start();
     });
-    if (host.ended())
-        return host.exitStatus();
+    if (run.ended())
+        return run.exitStatus();
     const int status = app.exec();
-    return host.ended() ? host.exitStatus() : status;
+    return run.ended() ? run.exitStatus() : status;
 }
 
 } // namespace tk

@@ -25,7 +25,7 @@ void Form1::B_food_Click() {
     Timer1->setIntervalMs(kEatingMs);
     if (!form2_) {
         GameState& state = *this;
-        form2_ = std::make_unique<Form2>(host_, state, *form1_, rules_);
+        form2_ = std::make_unique<Form2>(run_, state, *form1_, rules_);
     }
     form2_->show();
 }

@@ -7,6 +7,7 @@
 #include <array>
 
 #include "toolkit/Host.h"
+#include "toolkit/Run.h"
 
 namespace game {
 
@@ -70,7 +71,7 @@ void Form1::Timer3_Timer() {
         to.top = p->top() + kFallStepTwips;
         if (to.top > windowHeight) {
             to.wrapped = true;
-            to.left = host_.randomFraction() * windowWidth;
+            to.left = run_.host().randomFraction() * windowWidth;
             to.top = -p->height();
         }
     }
@@ -104,7 +105,7 @@ void Form1::Timer3_Timer() {
         } else {
             // Caught: the pet runs four times as fast, with a beep on every tick of the catch.
             Timer1->setIntervalMs(kRunningMs);
-            host_.beep();
+            run_.host().beep();
         }
     }
 }

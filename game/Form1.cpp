@@ -7,13 +7,14 @@
 #include <type_traits>
 
 #include "toolkit/Host.h"
+#include "toolkit/Run.h"
 #include "toolkit/Words.h"
 
 namespace game {
 
-Form1::Form1(tk::Host& host, Edition edition)
-    : host_(host), name_(std::move(edition.name)), rules_(std::move(edition.rules)),
-      form1_(std::make_unique<tk::Window>(host, std::move(edition.form1))) {
+Form1::Form1(tk::Run& run, Edition edition)
+    : run_(run), name_(std::move(edition.name)), rules_(std::move(edition.rules)),
+      form1_(std::make_unique<tk::Window>(run, std::move(edition.form1))) {
     findControls();
     requireControls();
     bindEvents();
@@ -129,7 +130,7 @@ void Form1::bindEvents() {
     };
     if (rules_.arrowKeys)
         w.onKeyDown = [this](int key) { Form_KeyDown(key); };
-    w.onClosedByFrame = [this] { host_.endProgram(); };
+    w.onClosedByFrame = [this] { run_.endProgram(); };
 
     // Each control that the layout has gets its handler: a timer once, since the timers stay the
     // same at every Load, and a click by its control's name.
@@ -172,7 +173,7 @@ void Form1::Form_Load() {
     RobotSpeed = 100;
     RobotStep = Speed;
     State = "B";
-    BasePath = assetFolder(host_.programFolder());
+    BasePath = assetFolder(run_.host().programFolder());
     if (rules_.robotPictures == RobotPictures::LoadedAtStart && ImageList1) {
         int item = 0;
         for (const char* file : {"_FL1.bmp", "_FL2.bmp", "_FR1.bmp", "_FR2.bmp"}) {
@@ -230,9 +231,9 @@ void Form1::walkOn(int& counter) {
     Timer1->setIntervalMs(kWalkingMs);
 }
 
-void Form1::Command1_Click() { host_.endProgram(); }
+void Form1::Command1_Click() { run_.endProgram(); }
 
-tk::Picture Form1::picture(const std::string& file) const { return tk::loadPicture(BasePath + file); }
+tk::Picture Form1::picture(const std::string& file) const { return run_.picture(BasePath + file); }
 
 void Form1::show(tk::Image& image, const std::string& file) const { image.setPicture(picture(file)); }
 
@@ -240,7 +241,7 @@ void Form1::showSky(const std::string& file) const {
     if (rules_.skyIconFolder.empty())
         show(*Im_sun, file);
     else
-        Im_sun->setPicture(tk::loadPicture(rules_.skyIconFolder + kSeparator + file));
+        Im_sun->setPicture(run_.picture(rules_.skyIconFolder + kSeparator + file));
 }
 
 } // namespace game

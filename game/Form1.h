@@ -16,7 +16,7 @@
 #include "toolkit/Window.h"
 
 namespace tk {
-class Host;
+class Run;
 }
 
 namespace game {
@@ -57,7 +57,7 @@ struct Needer {
 
 class Form1 : public tk::Program, protected GameState, protected Controls {
 public:
-    Form1(tk::Host& host, Edition edition);
+    Form1(tk::Run& run, Edition edition);
     ~Form1() override;
 
     // Shows the main window; its Load handler runs first.
@@ -148,7 +148,7 @@ protected:
     // The end of an animation: the counter back to 0, and the pet walks on.
     void walkOn(int& counter);
 
-    tk::Host& host_;
+    tk::Run& run_;
     std::string name_;
     Rules rules_;
     std::unique_ptr<tk::Window> form1_;

@@ -42,8 +42,8 @@ tk::WindowLayout foodWindowLayout() {
     return layout;
 }
 
-Form2::Form2(tk::Host& host, GameState& shared, const tk::Window& form1, const Rules& rules)
-    : shared_(shared), form1_(form1), rules_(rules), window_(host, foodWindowLayout()) {
+Form2::Form2(tk::Run& run, GameState& shared, const tk::Window& form1, const Rules& rules)
+    : shared_(shared), form1_(form1), rules_(rules), window_(run, foodWindowLayout()) {
     if (rules_.foodWindow != FoodWindowPlace::Never)
         window_.onLoad = [this] { Form_Load(); };
     for (const Food& food : kFoods)

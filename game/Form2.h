@@ -15,7 +15,7 @@ struct Food;
 
 class Form2 {
 public:
-    Form2(tk::Host& host, GameState& shared, const tk::Window& form1, const Rules& rules);
+    Form2(tk::Run& run, GameState& shared, const tk::Window& form1, const Rules& rules);
 
     void show();
     tk::Window& window() { return window_; }

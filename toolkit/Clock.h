@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace tk {
@@ -19,10 +20,14 @@ public:
     virtual void forget(Timer& timer) = 0;
     // Stops every timer at once, for the end of the program.
     virtual void stopAll() = 0;
-    // The host runs a handler from begin to end (handlers may nest). A handler runs at one
+    // The run calls these around each handler it runs (handlers may nest). A handler runs at one
     // moment: the countdowns it starts all start together.
     virtual void handlerBegins() {}
     virtual void handlerEnds() {}
+
+    // Told, once, when the clock can no longer keep time (the programs' alarm cannot be set);
+    // every timer has stopped by then. The run on the clock's host ends the program with it.
+    std::function<void(const std::string&)> onFault;
 };
 
 // The countdowns under way, kept by both clocks so that they agree on the order of ticks: due time

@@ -1,11 +1,10 @@
-// The program's side effects behind one seam: clock, beep, random fractions, program folder,
-// failure and the end of the program. QtHost serves the programs, TestHost the tests.
+// The program's side effects behind one seam: the clock, the beep, random fractions, the program
+// folder, the report of a failure and quitting. QtHost serves the programs, TestHost the tests;
+// what one run of the game does with them (its windows, its handlers, its end) is tk::Run's.
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
-#include <vector>
 
 #include "Clock.h"
 #include "Failure.h"
@@ -13,21 +12,26 @@
 
 namespace tk {
 
-class Window;
-
-// Fractions in [0, 1), the same sequence on every run: the generator starts from a fixed seed and
-// is never reseeded, so the n-th fraction of every run is the same.
+// Fractions in [0, 1), the same sequence from the same seed: the game starts from the fixed seed
+// and never reseeds, so the n-th fraction of every run is the same. A test may start from another.
 class RandomFraction {
 public:
+    static constexpr std::uint32_t kFixedSeed = 0x2545F491u;
+
+    // xorshift never leaves 0, so a seed of 0 is taken as the fixed seed.
+    explicit RandomFraction(std::uint32_t seed = kFixedSeed) : state_(seed ? seed : kFixedSeed) {}
     float next();
 
 private:
-    std::uint32_t state_ = 0x2545F491u;
+    std::uint32_t state_;
 };
 
 class Host {
 public:
+    explicit Host(std::uint32_t randomSeed = RandomFraction::kFixedSeed) : random_(randomSeed) {}
     virtual ~Host() = default;
+    Host(const Host&) = delete;
+    Host& operator=(const Host&) = delete;
 
     virtual Clock& clock() = 0;
     virtual void beep() = 0;
@@ -36,36 +40,19 @@ public:
     // system cannot say where the program is.
     virtual std::string programFolder() const = 0;
 
+    // The next fraction of the sequence the host was seeded with.
     float randomFraction() { return random_.next(); }
 
-    // Runs one event handler (a tick, a click, a key, a window's Load). A Failure inside it ends
-    // the program through fail(); after the end no handler runs any more.
-    void handle(const std::function<void()>& handler);
-
-    // Ends the program at once with status 0: every timer stops and every window closes.
-    void endProgram();
-    // Ends the program with a non-zero status after a message naming the failure. Every timer
-    // stops before the message is shown, so nothing fires behind it.
-    void fail(const std::string& message);
-
-    bool ended() const { return ended_; }
-    int exitStatus() const { return exitStatus_; }
-
-    // Windows tell their host they exist, so that the end of the program closes them all.
-    void registerWindow(Window* window);
-    void unregisterWindow(Window* window);
-
 protected:
+    // Tells the player of a failure, before the program ends.
     virtual void report(const std::string& message) = 0;
+    // Ends the program with this status once the event loop is reached.
     virtual void quit(int status) = 0;
 
 private:
-    void closeAllWindows();
+    friend class Run; // the only one that ends a program
 
     RandomFraction random_;
-    std::vector<Window*> windows_;
-    bool ended_ = false;
-    int exitStatus_ = 0;
 };
 
 } // namespace tk

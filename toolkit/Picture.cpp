@@ -1,6 +1,6 @@
 // Picture reading. A file is read with the system's own calls, by the bytes of its path, so a
 // folder named in any encoding works, and a file that cannot be opened says why. What is read is
-// checked (PictureChecks.cpp) before Qt decodes it, and kept (PictureCache.cpp) once decoded.
+// checked (PictureChecks.cpp) before Qt decodes it; a run keeps what it has shown (PictureCache.cpp).
 #include "Picture.h"
 
 #include <QByteArray>
@@ -44,8 +44,6 @@ std::string openFailureReason(int error) {
 namespace {
 
 using detail::bitmapShortfall;
-using detail::cache;
-using detail::Cache;
 using detail::Stamp;
 using detail::tooLarge;
 
@@ -66,9 +64,10 @@ QByteArray formatOf(const std::string& fullPath) {
     return QByteArray::fromStdString(fullPath.substr(dot + 1)).toLower();
 }
 
-// Reads and decodes a picture file, or says what is wrong with it. Gives the stamp of what it read.
+} // namespace
+
 // The file is decoded as it is read, so its bytes and its pixels are never in memory together.
-QPixmap readPicture(const std::string& fullPath, struct stat& st) {
+QPixmap detail::readPicture(const std::string& fullPath, struct stat& st, std::int64_t& decodes) {
     const auto fail = [&](const std::string& why) {
         return Failure(filledIn(translated("Failure", "Cannot load picture %1: %2"), {readablePath(fullPath), why}));
     };
@@ -116,7 +115,7 @@ QPixmap readPicture(const std::string& fullPath, struct stat& st) {
             image = QImage(declared.width(), int(rows), reader.imageFormat());
             image.fill(0);
         }
-        ++cache().decodes;
+        ++decodes;
         const bool decoded = reader.read(&image);
         struct stat after;
         if (::fstat(file.fd, &after) != 0)
@@ -138,20 +137,11 @@ QPixmap readPicture(const std::string& fullPath, struct stat& st) {
     }
 }
 
-} // namespace
-
 Picture loadPicture(const std::string& fullPath) {
-    Cache& kept = cache();
-    std::shared_ptr<const PictureData> data = kept.find(fullPath);
-    if (!data) {
-        const long long readNs = detail::nowNs();
-        struct stat st;
-        auto read = std::make_shared<PictureData>();
-        read->pixmap = readPicture(fullPath, st);
-        const Stamp stamp(st);
-        data = std::move(read);
-        kept.keep(fullPath, stamp, data, stamp.changedNs > readNs - detail::kFileClockTickNs);
-    }
+    struct stat st;
+    std::int64_t decodes = 0;
+    auto data = std::make_shared<PictureData>();
+    data->pixmap = detail::readPicture(fullPath, st, decodes);
     Picture picture;
     picture.data_ = std::move(data);
     picture.name_ = fullPath;

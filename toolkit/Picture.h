@@ -1,4 +1,5 @@
-// Pictures: read from the asset folder by full path, or carried with a window's layout.
+// Pictures: read from the asset folder by full path (kept by the run that shows them, tk::Run), or
+// carried with a window's layout.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +9,9 @@
 namespace tk {
 
 struct PictureData; // the pixels, private to the toolkit
+namespace detail {
+class Cache;
+}
 
 class Picture {
 public:
@@ -25,6 +29,7 @@ private:
     friend Picture loadPicture(const std::string& fullPath);
     friend Picture layoutPicture(const std::string& name);
     friend class ImageList; // hands out its pictures with their background transparent
+    friend class detail::Cache;
     std::shared_ptr<const PictureData> data_;
     std::string name_;
 };
@@ -47,22 +52,9 @@ constexpr std::int64_t kPictureCacheBytes = 2 * kLargestPictureBytes;
 
 // Reads a .bmp or .ico file, its path given as the file system's bytes. A missing, unreadable,
 // empty, truncated, too large or non-picture file throws a Failure whose message names the file
-// and what is wrong with it. A file shown before and unchanged since is not read again.
+// and what is wrong with it. Read from the file at every call; the game shows its pictures through
+// its run (Run::picture), which keeps them.
 Picture loadPicture(const std::string& fullPath);
-
-// The picture cache as tests and benchmarks look at it: how many files it has decoded since the
-// program started, and what it keeps.
-struct PictureCacheFigures {
-    std::int64_t decodes = 0;
-    std::int64_t pictures = 0;
-    std::int64_t bytes = 0;
-};
-PictureCacheFigures pictureCacheFigures();
-// Drops every picture kept, so that the next showing of each reads its file.
-void forgetPictures();
-// Sets what the kept pictures may take in all (kPictureCacheBytes unless set), dropping the least
-// recently shown ones at once when they take more.
-void limitPictureCache(std::int64_t bytes);
 
 // What a failure to open a file (its errno) says to a player: "file not found", "permission
 // denied", "not a file", or the system's own words.

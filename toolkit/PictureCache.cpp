@@ -8,16 +8,12 @@
 // The cache is the toolkit's own rather than Qt's pixmap cache: Qt's keeps 10 MiB and holds no
 // picture larger than that, so a large picture a player drops in would be decoded at every step
 // of the walk. Ours keeps every picture shown up to kPictureCacheBytes in all, and past that lets
-// the least recently shown go.
+// the least recently shown go. Each run has its own, so a test's run starts with nothing kept.
 #include "PictureCache.h"
-
-#include <QCoreApplication>
 
 #include <algorithm>
 #include <ctime>
 #include <utility>
-
-#include "PictureData.h"
 
 namespace tk {
 
@@ -27,6 +23,23 @@ long long nowNs() {
     timespec now{};
     ::clock_gettime(CLOCK_REALTIME, &now);
     return now.tv_sec * 1000000000LL + now.tv_nsec;
+}
+
+Picture Cache::picture(const std::string& fullPath) {
+    std::shared_ptr<const PictureData> data = find(fullPath);
+    if (!data) {
+        const long long readNs = nowNs();
+        struct stat st;
+        auto read = std::make_shared<PictureData>();
+        read->pixmap = readPicture(fullPath, st, decodes_);
+        const Stamp stamp(st);
+        data = std::move(read);
+        keep(fullPath, stamp, data, stamp.changedNs > readNs - kFileClockTickNs);
+    }
+    Picture picture;
+    picture.data_ = std::move(data);
+    picture.name_ = fullPath;
+    return picture;
 }
 
 std::shared_ptr<const PictureData> Cache::find(const std::string& path) {
@@ -47,11 +60,6 @@ void Cache::keep(const std::string& path, const Stamp& stamp, std::shared_ptr<co
     const std::int64_t bytes = std::int64_t(pixmap.width()) * pixmap.height() * std::max(pixmap.depth(), 32) / 8;
     if (bytes > bound_)
         return; // shown, not kept: it would push out every other picture and still not fit
-    if (!clearedWithQt_) {
-        // The pixmaps go with the application that made them, not after it at exit.
-        qAddPostRoutine([] { cache().endWithQt(); });
-        clearedWithQt_ = true;
-    }
     recent_.push_front(path);
     entries_.emplace(path, Entry{stamp, std::move(data), bytes, racy, recent_.begin()});
     bytes_ += bytes;
@@ -69,11 +77,6 @@ void Cache::clear() {
     bytes_ = 0;
 }
 
-void Cache::endWithQt() {
-    clear();
-    clearedWithQt_ = false; // a routine runs once; the next application gets its own
-}
-
 void Cache::trim() {
     while (bytes_ > bound_ && !recent_.empty())
         remove(entries_.find(recent_.back()));
@@ -85,17 +88,6 @@ void Cache::remove(std::unordered_map<std::string, Entry>::iterator it) {
     entries_.erase(it);
 }
 
-Cache& cache() {
-    static Cache kept;
-    return kept;
-}
-
 } // namespace detail
-
-PictureCacheFigures pictureCacheFigures() { return detail::cache().figures(); }
-
-void forgetPictures() { detail::cache().clear(); }
-
-void limitPictureCache(std::int64_t bytes) { detail::cache().limit(bytes); }
 
 } // namespace tk

@@ -1,5 +1,5 @@
-// The pictures kept once read, found again by what one stat() says of their file; private to the
-// toolkit's picture sources.
+// The pictures a run keeps once read, found again by what one stat() says of their file; private
+// to the toolkit's picture sources (and to what looks inside a run: the tests, the benchmarks).
 #pragma once
 
 #include <cstdint>
@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 
 #include "Picture.h"
+#include "PictureData.h"
 
 namespace tk::detail {
 
@@ -35,10 +36,35 @@ constexpr long long kFileClockTickNs = 20'000'000;
 // The time of day on the clock file times are given on, in nanoseconds.
 long long nowNs();
 
-// Every picture shown, by its file's path, with the least recently shown last in line: one entry
-// per file the game has shown, a few dozen at most.
+// Reads and decodes a picture file (Picture.cpp), or throws the Failure that says what is wrong
+// with it. Gives what fstat() said of what it read, and counts every decode in `decodes`.
+QPixmap readPicture(const std::string& fullPath, struct stat& st, std::int64_t& decodes);
+
+// The cache as tests and benchmarks look at it: how many files it has decoded since the run
+// began, and what it keeps.
+struct PictureCacheFigures {
+    std::int64_t decodes = 0;
+    std::int64_t pictures = 0;
+    std::int64_t bytes = 0;
+};
+
+// Every picture a run has shown, by its file's path, with the least recently shown last in line:
+// one entry per file the game has shown, a few dozen at most. The run that holds it goes before
+// the application, and its pixmaps with it.
 class Cache {
 public:
+    // The picture of the file, from what is kept where the file is unchanged, else read (and
+    // kept) anew.
+    Picture picture(const std::string& fullPath);
+
+    // Sets what the kept pictures may take in all (kPictureCacheBytes unless set), dropping the
+    // least recently shown ones at once when they take more.
+    void limit(std::int64_t bytes);
+    // Drops every picture kept, so that the next showing of each reads its file.
+    void clear();
+    PictureCacheFigures figures() const { return {decodes_, std::int64_t(entries_.size()), bytes_}; }
+
+private:
     // The picture kept for this path, when the file is still what was read; else null, and a copy
     // that is no longer the file's is let go, so that a file failing now is not shown from it later.
     std::shared_ptr<const PictureData> find(const std::string& path);
@@ -47,14 +73,6 @@ public:
     // it is, so the copy is not trusted and the next showing reads the file again.
     // Called only when find() has just given nothing, so the path has no entry.
     void keep(const std::string& path, const Stamp& stamp, std::shared_ptr<const PictureData> data, bool racy);
-    void limit(std::int64_t bytes);
-    void clear();
-    void endWithQt();
-    PictureCacheFigures figures() const { return {decodes, std::int64_t(entries_.size()), bytes_}; }
-
-    std::int64_t decodes = 0;
-
-private:
     struct Entry {
         Stamp stamp;
         std::shared_ptr<const PictureData> data; // shared by every picture shown from it
@@ -69,10 +87,7 @@ private:
     std::list<std::string> recent_; // the most recently shown first
     std::int64_t bytes_ = 0;
     std::int64_t bound_ = kPictureCacheBytes;
-    bool clearedWithQt_ = false;
+    std::int64_t decodes_ = 0;
 };
-
-// The one cache of the process.
-Cache& cache();
 
 } // namespace tk::detail

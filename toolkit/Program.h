@@ -5,7 +5,7 @@ namespace tk {
 
 class Window;
 
-// What a program does once its host exists: build its main window and show it.
+// What a program does once its run exists: build its main window and show it.
 class Program {
 public:
     virtual ~Program() = default;

@@ -1,18 +1,22 @@
-// The host of the tests: a virtual clock that a test advances, and records of what the program
-// asked for (beeps, failure messages, the end).
+// The host of the tests: a virtual clock that a test advances, random fractions from the game's
+// fixed seed or a test's own, and records of what the program asked for (beeps, failure messages,
+// the end). A test makes its run (tk::Run) on it.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "Host.h"
+#include "Run.h"
 #include "VirtualClock.h"
 
 namespace tk {
 
 class TestHost : public Host {
 public:
-    explicit TestHost(std::string programFolder) : programFolder_(std::move(programFolder)) {}
+    explicit TestHost(std::string programFolder, std::uint32_t randomSeed = RandomFraction::kFixedSeed)
+        : Host(randomSeed), programFolder_(std::move(programFolder)) {}
 
     VirtualClock& clock() override { return clock_; }
     void beep() override { ++beeps; }

@@ -2,12 +2,13 @@
 #include "Timer.h"
 
 #include "Host.h"
+#include "Run.h"
 
 namespace tk {
 
-Timer::Timer(Host& host, int intervalMs) : host_(host), intervalMs_(intervalMs) {}
+Timer::Timer(Run& run, int intervalMs) : run_(run), intervalMs_(intervalMs) {}
 
-Timer::~Timer() { host_.clock().forget(*this); }
+Timer::~Timer() { run_.host().clock().forget(*this); }
 
 void Timer::setEnabled(bool enabled) {
     if (enabled == enabled_)
@@ -16,7 +17,7 @@ void Timer::setEnabled(bool enabled) {
     if (enabled_)
         arm();
     else
-        host_.clock().disarm(*this);
+        run_.host().clock().disarm(*this);
 }
 
 void Timer::setIntervalMs(int intervalMs) {
@@ -27,14 +28,14 @@ void Timer::setIntervalMs(int intervalMs) {
 
 void Timer::arm() {
     if (intervalMs_ > 0)
-        host_.clock().arm(*this, intervalMs_);
+        run_.host().clock().arm(*this, intervalMs_);
     else
-        host_.clock().disarm(*this); // an interval of 0 never ticks
+        run_.host().clock().disarm(*this); // an interval of 0 never ticks
 }
 
 void Timer::fire() {
     if (enabled_ && onTimer)
-        host_.handle(onTimer);
+        run_.handle(onTimer);
 }
 
 } // namespace tk

@@ -1,17 +1,17 @@
-// A game timer on the host's clock, with the semantics every handler relies on.
+// A game timer on the clock of its run's host, with the semantics every handler relies on.
 #pragma once
 
 #include <functional>
 
 namespace tk {
 
-class Host;
+class Run;
 
 // A game timer. While enabled it ticks once per interval. Setting the interval restarts the
 // countdown; enabling a timer that already runs changes nothing; ticks never pile up.
 class Timer {
 public:
-    Timer(Host& host, int intervalMs);
+    Timer(Run& run, int intervalMs);
     ~Timer();
     Timer(const Timer&) = delete;
     Timer& operator=(const Timer&) = delete;
@@ -29,7 +29,7 @@ public:
 private:
     void arm();
 
-    Host& host_;
+    Run& run_;
     int intervalMs_;
     bool enabled_ = false;
 };

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QWindow>
 
-#include "Host.h"
+#include "Run.h"
 #include "WindowParts.h"
 #include "Words.h"
 
@@ -27,12 +27,12 @@ template <class T> T& get(T* control, const std::string& name) {
 
 } // namespace
 
-Window::Window(Host& host, WindowLayout layout) : host_(host), layout_(std::move(layout)) {
-    host_.registerWindow(this);
+Window::Window(Run& run, WindowLayout layout) : run_(run), layout_(std::move(layout)) {
+    run_.registerWindow(this);
     build();
 }
 
-Window::~Window() { host_.unregisterWindow(this); }
+Window::~Window() { run_.unregisterWindow(this); }
 
 void Window::bindClicks() {
     for (const auto& [name, handler] : clicks_)
@@ -42,11 +42,11 @@ void Window::bindClicks() {
 
 void Window::bindClick(const std::string& name, const std::function<void()>& handler) {
     if (auto it = built_->images.find(name); it != built_->images.end())
-        static_cast<detail::ImageWidget*>(it->second->widget())->clicked = [this, handler] { host_.handle(handler); };
+        static_cast<detail::ImageWidget*>(it->second->widget())->clicked = [this, handler] { run_.handle(handler); };
     if (auto it = built_->buttons.find(name); it != built_->buttons.end()) {
         auto* button = static_cast<detail::ButtonWidget*>(it->second->widget());
         QObject::disconnect(button, &QPushButton::clicked, nullptr, nullptr);
-        QObject::connect(button, &QPushButton::clicked, button, [this, handler] { host_.handle(handler); });
+        QObject::connect(button, &QPushButton::clicked, button, [this, handler] { run_.handle(handler); });
     }
 }
 
@@ -72,14 +72,14 @@ Button& Window::button(const std::string& name) const { return get(findButton(na
 Timer& Window::timer(const std::string& name) const { return get(findTimer(name), name); }
 
 void Window::show() {
-    if (host_.ended())
+    if (run_.ended())
         return;
     if (!built_)
         build();
     if (!loaded_) {
         loaded_ = true;
-        host_.handle(onLoad);
-        if (host_.ended())
+        run_.handle(onLoad);
+        if (run_.ended())
             return;
         // The timers that the layout enables start once the window is loaded.
         for (const ControlRow& c : layout_.controls)
@@ -105,11 +105,11 @@ void Window::show() {
         // A game that has ended behind its message leaves its windows where they are.
         built_->x11->watchFraming(
             [this] {
-                if (!host_.ended())
+                if (!run_.ended())
                     place();
             },
             [this] {
-                if (!host_.ended())
+                if (!run_.ended())
                     keepOnScreen();
             });
     }
@@ -137,11 +137,11 @@ bool Window::visible() const { return built_ && built_->widget->isVisible(); }
 QWidget* Window::widget() const { return built_ ? built_->widget.get() : nullptr; }
 
 void Window::closedByFrame() {
-    if (host_.ended())
+    if (run_.ended())
         return;
     const std::function<void()> handler = onClosedByFrame;
-    host_.handle(handler);
-    if (!host_.ended())
+    run_.handle(handler);
+    if (!run_.ended())
         unload();
 }
 
@@ -152,7 +152,7 @@ void Window::unload() {
 
 void Window::keyDown(int keyCode) {
     if (onKeyDown)
-        host_.handle([this, keyCode] { onKeyDown(keyCode); });
+        run_.handle([this, keyCode] { onKeyDown(keyCode); });
 }
 
 } // namespace tk

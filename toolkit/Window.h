@@ -15,7 +15,7 @@ class QWidget;
 
 namespace tk {
 
-class Host;
+class Run;
 
 namespace detail {
 class WindowWidget;
@@ -24,7 +24,7 @@ struct Built;
 
 class Window {
 public:
-    Window(Host& host, WindowLayout layout);
+    Window(Run& run, WindowLayout layout);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
@@ -95,7 +95,7 @@ private:
     void bindClick(const std::string& name, const std::function<void()>& handler);
     void orderTabs();
 
-    Host& host_;
+    Run& run_;
     WindowLayout layout_;
     std::unique_ptr<detail::Built> built_;
     std::map<std::string, std::function<void()>> clicks_;

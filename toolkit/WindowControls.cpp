@@ -51,7 +51,7 @@ QFont defaultFont() { return font(Font{{}, kDefaultPoints, false}); }
 
 // What the makers of the controls fill in: the window's controls by name and its keyboard order.
 struct Making {
-    Host& host;
+    Run& run;
     detail::Built& built;
     QWidget* window;
     std::vector<std::pair<int, QWidget*>> tabOrder;
@@ -126,7 +126,7 @@ QWidget* makeLine(Making& m, const ControlRow& c) {
 }
 
 QWidget* makeTimer(Making& m, const ControlRow& c) {
-    m.built.timers[nameKey(c.name)] = std::make_unique<Timer>(m.host, c.intervalMs);
+    m.built.timers[nameKey(c.name)] = std::make_unique<Timer>(m.run, c.intervalMs);
     return nullptr;
 }
 
@@ -196,7 +196,7 @@ void Window::build() {
 
     // Widgets made later lie on top, so the table is built from its last row up: the first row is
     // drawn over the others.
-    Making making{host_, *built, w, {}};
+    Making making{run_, *built, w, {}};
     for (auto row = layout_.controls.rbegin(); row != layout_.controls.rend(); ++row)
         if (QWidget* made = make(making, *row))
             describe(made, *row);

@@ -7,6 +7,7 @@
 #include "game/Pictures.h"
 #include "game/Rhythms.h"
 #include "toolkit/Host.h"
+#include "toolkit/Run.h"
 #include "toolkit/Words.h"
 
 namespace editions {
@@ -34,10 +35,10 @@ tk::WindowLayout layout() {
 
 } // namespace
 
-Mimzel1::Mimzel1(tk::Host& host) : host_(host), form1_(host, layout()) {
-    form1_.onLoad = [this] { BasePath = game::assetFolder(host_.programFolder()); };
-    form1_.onClosedByFrame = [this] { host_.endProgram(); };
-    form1_.onClick("Command1", [this] { host_.endProgram(); });
+Mimzel1::Mimzel1(tk::Run& run) : run_(run), form1_(run, layout()) {
+    form1_.onLoad = [this] { BasePath = game::assetFolder(run_.host().programFolder()); };
+    form1_.onClosedByFrame = [this] { run_.endProgram(); };
+    form1_.onClick("Command1", [this] { run_.endProgram(); });
     form1_.timer("Timer1").onTimer = [this] { Timer1_Timer(); };
 }
 
@@ -48,9 +49,9 @@ void Mimzel1::Timer1_Timer() {
     else
         return;
     form1_.image("Image1").setPicture(
-        tk::loadPicture(BasePath + game::kHatchingPictures[static_cast<std::size_t>(ticks_ - 1)]));
+        run_.picture(BasePath + game::kHatchingPictures[static_cast<std::size_t>(ticks_ - 1)]));
 }
 
-std::unique_ptr<tk::Program> makeMimzel1(tk::Host& host) { return std::make_unique<Mimzel1>(host); }
+std::unique_ptr<tk::Program> makeMimzel1(tk::Run& run) { return std::make_unique<Mimzel1>(run); }
 
 } // namespace editions

@@ -10,14 +10,14 @@
 #include "toolkit/Window.h"
 
 namespace tk {
-class Host;
+class Run;
 }
 
 namespace editions {
 
 class Mimzel1 : public tk::Program {
 public:
-    explicit Mimzel1(tk::Host& host);
+    explicit Mimzel1(tk::Run& run);
 
     void start() override { form1_.show(); }
     const tk::Window& mainWindow() const override { return form1_; }
@@ -26,7 +26,7 @@ protected:
     // One picture of the hatching a tick, then nothing.
     void Timer1_Timer();
 
-    tk::Host& host_;
+    tk::Run& run_;
     tk::Window form1_;
     std::string BasePath;
     // The ticks counted, a 16-bit number held at the last picture's.

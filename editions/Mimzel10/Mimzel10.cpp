@@ -16,8 +16,8 @@ const char mimzel10Description[] = TK_WORDS(
     "brings its friends (\"Робот\"), play a 20-second game of dodging falling objects with three lives (\"Играть\"), "
     "give it medicine (\"Лечить\"), let it die (\"Умереть\"; a click on the pet revives it) and quit (\"Выход\").");
 
-std::unique_ptr<tk::Program> makeMimzel10(tk::Host& host) {
-    return std::make_unique<game::Form1>(host, game::fullGame("Mimzel10"));
+std::unique_ptr<tk::Program> makeMimzel10(tk::Run& run) {
+    return std::make_unique<game::Form1>(run, game::fullGame("Mimzel10"));
 }
 
 } // namespace editions

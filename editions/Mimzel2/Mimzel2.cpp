@@ -47,10 +47,10 @@ protected:
 
 } // namespace
 
-std::unique_ptr<tk::Program> makeMimzel2(tk::Host& host) {
+std::unique_ptr<tk::Program> makeMimzel2(tk::Run& run) {
     game::Rules r = game::earlierRules("BGSD");
     r.buttonsOnlySetState = true;
-    return std::make_unique<Mimzel2>(host, game::Edition{"Mimzel2", layout(), r});
+    return std::make_unique<Mimzel2>(run, game::Edition{"Mimzel2", layout(), r});
 }
 
 } // namespace editions

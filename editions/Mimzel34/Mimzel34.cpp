@@ -41,14 +41,14 @@ tk::WindowLayout layout() {
 
 } // namespace
 
-std::unique_ptr<tk::Program> makeMimzel34(tk::Host& host) {
+std::unique_ptr<tk::Program> makeMimzel34(tk::Run& run) {
     game::Rules r = game::earlierRules("BGSDE");
     r.petClickRevives = true;
     r.sleepIntervalMs = game::kSleepingMs;
     r.buttonsOnlySetState = true;
     r.eatShowsFoodEveryTick = true;
     r.onlyFood = "K";
-    return std::make_unique<game::Form1>(host, game::Edition{"Mimzel34", layout(), r});
+    return std::make_unique<game::Form1>(run, game::Edition{"Mimzel34", layout(), r});
 }
 
 } // namespace editions

@@ -37,12 +37,12 @@ tk::WindowLayout layout() {
 
 } // namespace
 
-std::unique_ptr<tk::Program> makeMimzel5(tk::Host& host) {
+std::unique_ptr<tk::Program> makeMimzel5(tk::Run& run) {
     game::Rules r = game::earlierRules("BGES");
     r.goButtonOnlyWalks = true; // there is no sky yet
     r.foodWindow = game::FoodWindowPlace::Never;
     r.eatShowsFoodEveryTick = true;
-    return std::make_unique<game::Form1>(host, game::Edition{"Mimzel5", layout(), r});
+    return std::make_unique<game::Form1>(run, game::Edition{"Mimzel5", layout(), r});
 }
 
 } // namespace editions

@@ -43,7 +43,7 @@ tk::WindowLayout layout() {
 
 } // namespace
 
-std::unique_ptr<tk::Program> makeMimzel6(tk::Host& host) {
+std::unique_ptr<tk::Program> makeMimzel6(tk::Run& run) {
     game::Rules r = game::earlierRules("BGES");
     r.goButtonOnlyWalks = true; // the robot walks on
     r.foodWindow = game::FoodWindowPlace::Below;
@@ -51,7 +51,7 @@ std::unique_ptr<tk::Program> makeMimzel6(tk::Host& host) {
     r.robotPictures = game::RobotPictures::FilesEachTick;
     r.robotParksAt = std::nullopt;
     r.robotTripStartsAt = -500;
-    return std::make_unique<game::Form1>(host, game::Edition{"Mimzel6", layout(), r});
+    return std::make_unique<game::Form1>(run, game::Edition{"Mimzel6", layout(), r});
 }
 
 } // namespace editions

@@ -8,6 +8,7 @@
 #include "game/Form1.h"
 #include "game/FullWindow.h"
 #include "toolkit/Host.h"
+#include "toolkit/Run.h"
 #include "toolkit/Words.h"
 
 namespace editions {
@@ -45,8 +46,8 @@ protected:
 // The sun and moon are read from icons/ beside the program, a link the build makes to the icon
 // folder (editions/Mimzel7/Mimzel7.cmake). The link is followed here, so a missing picture is named
 // where it really lies.
-std::unique_ptr<tk::Program> makeMimzel7(tk::Host& host) {
-    const std::filesystem::path link = std::filesystem::path(host.programFolder()) / "icons";
+std::unique_ptr<tk::Program> makeMimzel7(tk::Run& run) {
+    const std::filesystem::path link = std::filesystem::path(run.host().programFolder()) / "icons";
     std::error_code failed;
     const std::filesystem::path folder = std::filesystem::weakly_canonical(link, failed);
     game::Edition e = game::fullGame("Mimzel7");
@@ -65,7 +66,7 @@ std::unique_ptr<tk::Program> makeMimzel7(tk::Host& host) {
     e.rules.robotMeeting = game::RobotMeeting::RightEdgeTurns;
     e.rules.robotPictures = game::RobotPictures::FilesEachTick;
     e.rules.gameDisablesButtons = false;
-    return std::make_unique<Mimzel7>(host, std::move(e));
+    return std::make_unique<Mimzel7>(run, std::move(e));
 }
 
 } // namespace editions

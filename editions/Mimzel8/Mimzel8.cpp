@@ -17,7 +17,7 @@ const char mimzel8Description[] = TK_WORDS(
     "(\"Играть\") has three lives and no time limit: it ends when an object hits the pet. There are no vitals, no "
     "hunger plea, no medicine and no friends. \"Выход\" quits.");
 
-std::unique_ptr<tk::Program> makeMimzel8(tk::Host& host) {
+std::unique_ptr<tk::Program> makeMimzel8(tk::Run& run) {
     game::Edition e = game::fullGame("Mimzel8");
     e.form1.without({"Slider1", "Slider2", "Label1", "Label2", "Timer5", "Timer4", "B_med", "ImageList1"});
     e.form1.clientWidth = 7485;
@@ -33,7 +33,7 @@ std::unique_ptr<tk::Program> makeMimzel8(tk::Host& host) {
     e.rules.robotMeeting = game::RobotMeeting::RightEdgeTurns;
     e.rules.robotPictures = game::RobotPictures::FilesEachTick;
     e.rules.hitBandTwips = 200;
-    return std::make_unique<game::Form1>(host, std::move(e));
+    return std::make_unique<game::Form1>(run, std::move(e));
 }
 
 } // namespace editions

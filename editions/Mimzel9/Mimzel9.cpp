@@ -34,13 +34,13 @@ protected:
 
 } // namespace
 
-std::unique_ptr<tk::Program> makeMimzel9(tk::Host& host) {
+std::unique_ptr<tk::Program> makeMimzel9(tk::Run& run) {
     game::Edition e = game::fullGame("Mimzel9");
     e.form1.without({"Slider1", "Slider2", "Label1", "Label2", "Timer5"});
     e.rules.states = "BGESDPMF";
     e.rules.vitals = false;
     e.rules.foodWindow = game::FoodWindowPlace::Below;
-    return std::make_unique<Mimzel9>(host, std::move(e));
+    return std::make_unique<Mimzel9>(run, std::move(e));
 }
 
 } // namespace editions

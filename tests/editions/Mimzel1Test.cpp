@@ -43,7 +43,7 @@ private slots:
         f.advance(atMs);
         QCOMPARE(petPicture(f), picture);
         QCOMPARE(form1(f).image("Image1").width(), 1095.f); // stretched: every picture in 1095 x 990
-        QVERIFY(!f.host.ended());
+        QVERIFY(!f.run.ended());
     }
 
     // The count is 16 bits wide; counting every second it would leave its range after about
@@ -57,7 +57,7 @@ private slots:
         for (const char* file : {"b1.bmp", "b2.bmp", "b3.bmp", "L1.bmp"})
             assets.remove(file);
         f.advance(10LL * 60 * 60 * 1000);
-        QVERIFY(!f.host.ended());
+        QVERIFY(!f.run.ended());
         QVERIFY(f.host.messages.empty());
         QCOMPARE(f.host.quitStatus, -1);
         QCOMPARE(testing::Mimzel1::ticks(*f.program), 4);
@@ -72,8 +72,8 @@ private slots:
         f.start();
         f.advance(2500);
         QTest::mouseClick(testing::widgetOf(form1(f).button("Command1")), Qt::LeftButton);
-        QVERIFY(f.host.ended());
-        QCOMPARE(f.host.exitStatus(), 0);
+        QVERIFY(f.run.ended());
+        QCOMPARE(f.run.exitStatus(), 0);
         QCOMPARE(f.host.quitStatus, 0);
         QVERIFY(!form1(f).visible());
         // Every timer has stopped: the egg stays as it was.
@@ -88,11 +88,11 @@ private slots:
         Fixture f{"Mimzel1", assets.programFolder("Mimzel1")};
         f.start();
         f.advance(2999);
-        QVERIFY(!f.host.ended());
+        QVERIFY(!f.run.ended());
         QCOMPARE(petPicture(f), QString("b2.bmp"));
         f.advance(1);
-        QVERIFY(f.host.ended());
-        QVERIFY(f.host.exitStatus() != 0);
+        QVERIFY(f.run.ended());
+        QVERIFY(f.run.exitStatus() != 0);
         QCOMPARE(f.host.messages.size(), std::size_t(1));
         QVERIFY(QString::fromStdString(f.host.messages.front()).contains("b3.bmp"));
     }

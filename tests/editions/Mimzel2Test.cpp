@@ -53,10 +53,10 @@ private slots:
         QCOMPARE(f.petPicture(), std::string("s1.bmp"));
         assets.remove("s1.bmp");
         f.advance(199);
-        QVERIFY(!f.host.ended());
+        QVERIFY(!f.run.ended());
         f.advance(1);
-        QVERIFY(f.host.ended());
-        QVERIFY(f.host.exitStatus() != 0);
+        QVERIFY(f.run.ended());
+        QVERIFY(f.run.exitStatus() != 0);
         QCOMPARE(f.host.messages.size(), std::size_t(1));
         QVERIFY(qs(f.host.messages.front()).contains("s1.bmp"));
     }

@@ -29,7 +29,7 @@ private slots:
         const tk::Image& clock = *f.game().controls.I4;
         QCOMPARE(QRectF(clock.left(), clock.top(), clock.width(), clock.height()), QRectF(3480, -600, 480, 480));
         QCOMPARE(f.picture("I4"), std::string("clock.ico"));
-        QVERIFY(!f.host.ended());
+        QVERIFY(!f.run.ended());
     }
 };
 

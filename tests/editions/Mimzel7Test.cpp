@@ -119,7 +119,7 @@ private slots:
         f.start();
         f.advance(5000);
         f.click(button.toStdString());
-        QVERIFY(!f.host.ended());
+        QVERIFY(!f.run.ended());
         const std::string shown = testing::picture(*f.game().controls.Im_sun).name();
         QVERIFY2(shown.rfind(icons.path() + "/", 0) == 0, shown.c_str());
         QCOMPARE(QString::fromStdString(testing::fileName(shown)), icon);
@@ -144,10 +144,10 @@ private slots:
         Fixture f{"Mimzel7", programFolder};
         f.start();
         f.advance(5000);
-        QVERIFY(!f.host.ended());
+        QVERIFY(!f.run.ended());
         f.click(button.toStdString());
-        QVERIFY(f.host.ended());
-        QCOMPARE(f.host.exitStatus(), 1);
+        QVERIFY(f.run.ended());
+        QCOMPARE(f.run.exitStatus(), 1);
         QCOMPARE(f.host.messages.size(), std::size_t(1));
         const QString message = QString::fromStdString(f.host.messages[0]);
         QVERIFY2(message.contains(QString::fromStdString(folder) + "/" + icon), qPrintable(message));

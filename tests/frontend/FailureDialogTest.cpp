@@ -40,13 +40,14 @@ private slots:
     void dialogHasTheWindowsIcon() {
         QVERIFY(QApplication::windowIcon().isNull());
         tk::TestHost host{"/games/pet"};
-        tk::Window window{host, tk::WindowLayout{.name = "Main",
-                                                 .caption = "Main",
-                                                 .clientWidth = 1500,
-                                                 .clientHeight = 1500,
-                                                 .clientAt = {},
-                                                 .icon = "icon.ico",
-                                                 .controls = {}}};
+        tk::Run run{host};
+        tk::Window window{run, tk::WindowLayout{.name = "Main",
+                                                .caption = "Main",
+                                                .clientWidth = 1500,
+                                                .clientHeight = 1500,
+                                                .clientAt = {},
+                                                .icon = "icon.ico",
+                                                .controls = {}}};
         window.show();
         const std::unique_ptr<QMessageBox> box = tk::QtHost::failureDialog("Cannot load picture /tmp/L1.bmp");
         QVERIFY(!box->windowIcon().isNull());

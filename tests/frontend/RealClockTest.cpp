@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "frontend/QtHost.h"
+#include "toolkit/Run.h"
 #include "toolkit/Timer.h"
 
 namespace {
@@ -91,7 +92,8 @@ private slots:
         constexpr int kIntervalMs = 200;
         constexpr std::size_t kTicks = 10;
         tk::QtHost host;
-        tk::Timer timer(host, kIntervalMs);
+        tk::Run run{host};
+        tk::Timer timer(run, kIntervalMs);
         std::vector<long long> at;
         timer.onTimer = [&] {
             at.push_back(tk::RealClock::monotonicNs());
@@ -130,7 +132,8 @@ private slots:
     // A new interval set between ticks, by a click say, counts from the setting.
     void settingBetweenTicksCountsFromTheSetting() {
         tk::QtHost host;
-        tk::Timer timer(host, 100);
+        tk::Run run{host};
+        tk::Timer timer(run, 100);
         long long firstAt = -1;
         timer.onTimer = [&] {
             firstAt = tk::RealClock::monotonicNs();
@@ -149,7 +152,8 @@ private slots:
     // with no turn of the event loop (and so no frame drawn) between them, however late that is.
     void timersStartedTogetherTickTogether() {
         tk::QtHost host;
-        tk::Timer one(host, 300), other(host, 300);
+        tk::Run run{host};
+        tk::Timer one(run, 300), other(run, 300);
         int ticks = 0;
         bool loopTurned = false, cameApart = false;
         // The call queued below belongs to this object, so it is dropped with it if it is still
@@ -165,7 +169,7 @@ private slots:
         };
         one.onTimer = [&] { tick(one); };
         other.onTimer = [&] { tick(other); };
-        host.handle([&] {
+        run.handle([&] {
             one.setEnabled(true);
             busyFor(50 * kMs);
             other.setEnabled(true);
@@ -180,7 +184,8 @@ private slots:
     // next tick comes one interval after the stall.
     void stallFiresNoTickToCatchUp() {
         tk::QtHost host;
-        tk::Timer timer(host, 50);
+        tk::Run run{host};
+        tk::Timer timer(run, 50);
         std::vector<long long> at;
         long long stallEnd = -1;
         timer.onTimer = [&] {
@@ -212,16 +217,17 @@ private slots:
         QFETCH(bool, alarmToBeHad);
         QFETCH(QString, message);
         ReportingHost host(alarmToBeHad ? openPipeAsAlarm : openNoAlarm);
-        tk::Timer timer(host, 20);
+        tk::Run run{host};
+        tk::Timer timer(run, 20);
         int ticks = 0;
         timer.onTimer = [&] { ++ticks; };
-        host.handle([&] { timer.setEnabled(true); });
+        run.handle([&] { timer.setEnabled(true); });
         if (pipeEnds[1] >= 0)
             ::close(pipeEnds[1]);
         pipeEnds[1] = -1;
 
-        QVERIFY(host.ended());
-        QCOMPARE(host.exitStatus(), 1);
+        QVERIFY(run.ended());
+        QCOMPARE(run.exitStatus(), 1);
         QCOMPARE(host.reports.size(), std::size_t{1});
         QVERIFY2(host.reports[0].starts_with(message.toStdString()), host.reports[0].c_str());
         timer.setIntervalMs(20);

@@ -1,5 +1,5 @@
 // A libFuzzer target for the picture loader: any bytes, written to a file named as a picture,
-// are read by tk::loadPicture, the very function the game shows its pictures with, and must
+// are read by tk::loadPicture, the very reading the game's pictures go through, and must
 // either load as a picture of sane size or fail with a message naming the file. A picture that
 // loads must load the same, pixel for pixel, with bytes appended to its file: a reader that took
 // pixels from past the end of the file (memory left over, or blank rows) would show them changed,
@@ -60,8 +60,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     static char name[] = "picture-fuzz";
     static char* argv[] = {name, nullptr};
     static QGuiApplication application(argc, argv);
-    // Nothing is kept, so every input is read and decoded: the cache is out of the way.
-    tk::limitPictureCache(0);
+    // loadPicture keeps nothing (a run's cache does), so every input is read and decoded.
     const char* tmp = std::getenv("TMPDIR");
     std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/mimzel-fuzz-XXXXXX";
     if (!::mkdtemp(pattern.data())) {

@@ -6,6 +6,10 @@
 // objects, no lives and no time limit.
 #include <QTest>
 
+#include <cstdint>
+#include <memory>
+#include <vector>
+
 #include "support/Checks.h"
 #include "support/Fixture.h"
 #include "support/Scenes.h"
@@ -57,6 +61,27 @@ void verifyTopsReset(Fixture& f) {
     QCOMPARE(f.game().controls.I4->top(), -800.0f);
     QCOMPARE(f.game().controls.I5->top(), -2000.0f);
     QCOMPARE(f.game().controls.I6->top(), -3000.0f);
+}
+
+// The lefts the three objects wrap to in four falls in a row, all three wrapping at each, on a
+// host seeded with `seed` (-1: the fixture's own, the game's fixed seed).
+std::vector<float> wrappedLefts(qint64 seed) {
+    const auto f = seed < 0 ? std::make_unique<Fixture>("Mimzel10")
+                            : std::make_unique<Fixture>("Mimzel10", std::string(), std::uint32_t(seed));
+    f->start();
+    auto& g = f->game();
+    g.controls.Timer1->setEnabled(false); // the pet stands still, away from the objects
+    const float height = f->window().height();
+    f->click("B_play");
+    std::vector<float> lefts;
+    for (int fall = 0; fall < 4; ++fall) {
+        for (tk::Image* object : {g.controls.I4, g.controls.I5, g.controls.I6})
+            object->setTop(height); // wraps on its next fall
+        f->advance(10);
+        for (tk::Image* object : {g.controls.I4, g.controls.I5, g.controls.I6})
+            lefts.push_back(object->left());
+    }
+    return lefts;
 }
 
 } // namespace
@@ -135,6 +160,34 @@ private slots:
         QCOMPARE(g.controls.I6->left(), r3 * width);
         QCOMPARE(g.controls.I6->top(), -480.0f);
         QCOMPARE(g.controls.I4->top(), -460.0f);
+    }
+
+    // The places objects wrap to are drawn from the host's sequence: the game's fixed seed on
+    // every run unless a test seeds another. Two runs from one seed agree; another seed changes
+    // where the objects fall.
+    void wrapsFollowTheSeed_data() {
+        QTest::addColumn<qint64>("first");
+        QTest::addColumn<qint64>("second");
+        QTest::addColumn<bool>("agree");
+        const qint64 fixed = tk::RandomFraction::kFixedSeed;
+        QTest::newRow("the fixture's seed is the game's fixed one") << qint64(-1) << fixed << true;
+        QTest::newRow("two runs from one seed") << qint64(12345) << qint64(12345) << true;
+        QTest::newRow("another seed than the game's") << fixed << qint64(12345) << false;
+        QTest::newRow("two other seeds") << qint64(12345) << qint64(54321) << false;
+    }
+    void wrapsFollowTheSeed() {
+        QFETCH(qint64, first);
+        QFETCH(qint64, second);
+        QFETCH(bool, agree);
+        const std::vector<float> one = wrappedLefts(first);
+        const std::vector<float> other = wrappedLefts(second);
+        QCOMPARE(one.size(), std::size_t{12});
+        if (agree)
+            QCOMPARE(one, other);
+        else
+            for (std::size_t k = 0; k < one.size(); ++k)
+                QVERIFY2(one[k] != other[k],
+                         qPrintable(QString("wrap %1 at %2 twips from both seeds").arg(k).arg(one[k])));
     }
 
     // The pet stands on its egg, 480 x 480 at (3840, 5160). An object is placed so that its next
@@ -535,7 +588,7 @@ private slots:
         f.advance(20000 - 1);
         assets.remove("sun.ico");
         f.advance(1);
-        QVERIFY(f.host.ended());
+        QVERIFY(f.run.ended());
         QCOMPARE(f.host.messages.size(), std::size_t(1));
         QVERIFY2(QString::fromStdString(f.host.messages.front()).contains("sun.ico"), f.host.messages.front().c_str());
         QCOMPARE(enabledButtons(f), kAllEnabled);
@@ -549,7 +602,7 @@ private slots:
         f.start();
         f.click("B_play");
         f.click("Command1");
-        QVERIFY(!f.host.ended());
+        QVERIFY(!f.run.ended());
         QVERIFY(f.window().visible());
         f.advance(200);
         QCOMPARE(f.game().controls.Image1->left(), 3740.0f); // the game goes on

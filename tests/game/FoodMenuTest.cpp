@@ -115,7 +115,7 @@ private slots:
         f.start();
         f.advance(5000);
         // Where the window system puts a food window that nothing moves.
-        tk::Window fresh(f.host, game::foodWindowLayout());
+        tk::Window fresh(f.run, game::foodWindowLayout());
         fresh.show();
         const QPointF system(fresh.left(), fresh.top());
         fresh.hide();
@@ -229,7 +229,7 @@ private slots:
         food(f).setLeft(1500);
         testing::widgetOf(food(f))->close();
         QVERIFY(!food(f).loaded());
-        QVERIFY(!f.host.ended());
+        QVERIFY(!f.run.ended());
         QCOMPARE(shownFoodWindows(), 0);
         f.window().setLeft(3000);
         f.click("B_food");
@@ -280,8 +280,8 @@ private slots:
         f.advance(4500);
         f.click("B_food");
         f.click("Command1");
-        QVERIFY(f.host.ended());
-        QCOMPARE(f.host.exitStatus(), 0);
+        QVERIFY(f.run.ended());
+        QCOMPARE(f.run.exitStatus(), 0);
         QCOMPARE(f.host.quitStatus, 0);
         QVERIFY(!f.window().visible());
         QVERIFY(!food(f).visible());

@@ -126,13 +126,13 @@ private slots:
         AssetCopy assets;
         Fixture f{c.edition, assets.programFolder(c.edition)};
         c.prepare(f);
-        QVERIFY(!f.host.ended());
+        QVERIFY(!f.run.ended());
         const QStringList before = windowOf(f);
         for (const char* file : c.removed)
             assets.remove(file);
         c.tick(f);
-        QVERIFY(f.host.ended());
-        QVERIFY(f.host.exitStatus() != 0);
+        QVERIFY(f.run.ended());
+        QVERIFY(f.run.exitStatus() != 0);
         QCOMPARE(f.host.messages.size(), std::size_t(1));
         bool named = false;
         for (const char* file : c.removed)

@@ -186,20 +186,20 @@ private slots:
             copy.remove(file.toStdString());
         Fixture f{edition.toStdString(), copy.programFolder(edition.toStdString())};
         stillPet(f);
-        QVERIFY(!f.host.ended());
+        QVERIFY(!f.run.ended());
         f.game().controls.Image1->setLeft(3840);
         f.click("B_robot");
         for (int tick = 1; tick < endingTick; ++tick) {
             f.advance(kRobotTickMs);
-            QVERIFY2(!f.host.ended(), qPrintable(QString("ended at tick %1").arg(tick)));
+            QVERIFY2(!f.run.ended(), qPrintable(QString("ended at tick %1").arg(tick)));
             QCOMPARE(qs(testing::picture(*f.game().controls.Im_robot).name()).left(qs(copy.path("")).size()),
                      qs(copy.path("")));
             if (tick == removedAfterTicks)
                 copy.remove(file.toStdString());
         }
         f.advance(kRobotTickMs);
-        QVERIFY(f.host.ended());
-        QCOMPARE(f.host.exitStatus(), 1);
+        QVERIFY(f.run.ended());
+        QCOMPARE(f.run.exitStatus(), 1);
         QCOMPARE(f.host.messages.size(), std::size_t(1));
         QVERIFY2(qs(f.host.messages[0]).contains(qs(copy.path(file.toStdString()))), f.host.messages[0].c_str());
     }

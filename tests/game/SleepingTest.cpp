@@ -120,7 +120,7 @@ private slots:
         QCOMPARE(qs(g.state.State), state);
         if (state == "S")
             QCOMPARE(g.controls.Image1->left(), left);
-        QVERIFY(!f.host.ended());
+        QVERIFY(!f.run.ended());
     }
 
     // A count left by another animation: past 1 the first sleep tick only puts it back to 0.

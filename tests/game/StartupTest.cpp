@@ -102,11 +102,11 @@ private slots:
             copy.remove(file);
         Fixture f{edition.toStdString(), copy.programFolder(edition.toStdString())};
         f.start();
-        QVERIFY(!f.host.ended());
+        QVERIFY(!f.run.ended());
         QCOMPARE(f.game().state.BasePath, copy.path(""));
         f.advance(5000);
         QCOMPARE(f.game().state.State, std::string("G"));
-        QVERIFY(!f.host.ended());
+        QVERIFY(!f.run.ended());
     }
 
     // The first walking tick shows "L1.bmp" at 4.4 s; the second needs "L2.bmp" at 4.6 s.
@@ -175,8 +175,9 @@ private slots:
                                                    [&](const tk::ControlRow& c) { return qs(c.name) == name; }));
         made.rules.buttonsOnlySetState = oldestButtons;
         tk::TestHost host(testing::distDir() + "/Mimzel10");
+        tk::Run run{host};
         std::unique_ptr<game::Form1> program;
-        host.handle([&] { program = std::make_unique<game::Form1>(host, made); });
+        run.handle([&] { program = std::make_unique<game::Form1>(run, made); });
         if (message.isEmpty()) {
             QVERIFY(program);
             QVERIFY(host.messages.empty());
@@ -210,14 +211,15 @@ private slots:
         QFETCH(QString, moved);
         QFETCH(QString, message);
         tk::TestHost host(testing::distDir() + "/Mimzel10");
+        tk::Run run{host};
         std::unique_ptr<game::Form1> program;
-        host.handle([&] {
+        run.handle([&] {
             game::Edition made = game::fullGame("Made-up");
             if (!without.isEmpty())
                 made.form1.without({without.toStdString()});
             if (!moved.isEmpty())
                 made.form1.row(moved.toStdString()).at({1200, 120, 480, 480});
-            program = std::make_unique<game::Form1>(host, made);
+            program = std::make_unique<game::Form1>(run, made);
         });
         if (!message.isEmpty()) {
             QVERIFY(!program);

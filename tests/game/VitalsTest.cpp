@@ -88,7 +88,7 @@ private slots:
         }
         QCOMPARE(int(g.state.Vigor), vigor);
         QCOMPARE(g.state.Satiety, satiety);
-        QVERIFY(!f.host.ended());
+        QVERIFY(!f.run.ended());
     }
 
     // Exhausted and hungry, the pet never gets a sleep tick: it goes on begging and its vigour

@@ -351,7 +351,7 @@ private slots:
         const float petLeft = g.controls.Image1->left();
 
         if (endOfGame)
-            f.host.handle([&] { g.B_Go_Click(); });
+            f.run.handle([&] { g.B_Go_Click(); });
         else
             f.click("B_Go");
         QCOMPARE(g.state.State, std::string("G"));

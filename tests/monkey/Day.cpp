@@ -116,7 +116,7 @@ private slots:
             // What the program's event loop does between two ticks: the window system's posted
             // events (moves, paints) are delivered, and do not pile up.
             QCoreApplication::processEvents();
-            QVERIFY2(!f.host.ended(), f.host.messages.empty() ? "the program ended" : f.host.messages.front().c_str());
+            QVERIFY2(!f.run.ended(), f.host.messages.empty() ? "the program ended" : f.host.messages.front().c_str());
             if (g) {
                 const std::string broken = outOfRange(*g, g->rules());
                 QVERIFY2(broken.empty(), (broken + " at " + std::to_string(f.nowMs()) + " ms").c_str());

@@ -74,7 +74,7 @@ private:
     void restart() {
         if (fixture_) {
             seen_.gameMs += fixture_->nowMs();
-            ++(fixture_->host.exitStatus() != 0 ? seen_.failures : seen_.exits);
+            ++(fixture_->run.exitStatus() != 0 ? seen_.failures : seen_.exits);
         }
         game_.reset();
         fixture_.reset();
@@ -103,14 +103,14 @@ private:
             const bool main = game_ && &timer == game_->controls.Timer1;
             const bool vitals = game_ && &timer == game_->controls.Timer5;
             timer.onTimer = [this, main, vitals, inner = timer.onTimer] {
-                if (fixture_->host.ended())
+                if (fixture_->run.ended())
                     ranAfterEnd_ = true;
                 if (main) {
                     ++mainTicksSinceVitals_;
                     ++seen_.mainTicksWatched;
                 }
                 inner();
-                if (vitals && !fixture_->host.ended())
+                if (vitals && !fixture_->run.ended())
                     checkVitalsTickEnd();
             };
         }
@@ -127,8 +127,7 @@ private:
 
     // ---- one random event ----
     bool step() {
-        tk::TestHost& host = fixture_->host;
-        if (host.ended()) {
+        if (fixture_->run.ended()) {
             // A program that ended stays ended for a while of events; then a new run begins.
             if (++endedFor_ > 50) {
                 restart();
@@ -215,7 +214,7 @@ private:
 
     void clickFoodControl() {
         game::Form2* food = game_ ? game_->foodWindow() : nullptr;
-        if (!food || fixture_->host.ended())
+        if (!food || fixture_->run.ended())
             return clickMainControl();
         const std::vector<std::string> names = clickable(food->window(), true);
         if (names.empty())
@@ -226,12 +225,12 @@ private:
     void closeFoodWindow() {
         game::Form2* food = game_ ? game_->foodWindow() : nullptr;
         what_ = "close the food window";
-        if (food && food->window().visible() && !fixture_->host.ended())
+        if (food && food->window().visible() && !fixture_->run.ended())
             testing::widgetOf(food->window())->close();
     }
 
     void endByFrameOrExit() {
-        if (fixture_->host.ended())
+        if (fixture_->run.ended())
             return;
         if (uniform(0, 1) == 0) {
             clickAt(mainWindow(), "Command1");
@@ -249,7 +248,7 @@ private:
         const Qt::Key key = keys[uniform(0, static_cast<int>(std::size(keys)) - 1)];
         what_ = "key " + std::to_string(static_cast<int>(key));
         QWidget* top = testing::widgetOf(mainWindow());
-        if (fixture_->host.ended() || !top || !top->isVisible())
+        if (fixture_->run.ended() || !top || !top->isVisible())
             return;
         QWidget* focus = top->focusWidget();
         QTest::keyClick(focus && focus->isEnabled() ? focus : top, key);
@@ -280,7 +279,7 @@ private:
         tk::TestHost& host = fixture_->host;
         if (ranAfterEnd_)
             return fail("a handler ran after the end of the program");
-        if (host.ended())
+        if (fixture_->run.ended())
             return checkEnded();
         // Every timer's countdown runs exactly while the timer says it is enabled.
         for (const auto& [name, timer] : timers_)
@@ -346,7 +345,7 @@ private:
                 return fail(name + " still counts down after the end");
         if (window.visible())
             return fail("the main window is still shown after the end");
-        if (host.exitStatus() != 0) {
+        if (fixture_->run.exitStatus() != 0) {
             if (host.messages.size() != 1)
                 return fail(std::to_string(host.messages.size()) + " failure messages");
             bool named = false;

@@ -22,13 +22,13 @@ std::string fileName(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-Fixture::Fixture(const std::string& edition, std::string programFolder)
+Fixture::Fixture(const std::string& edition, std::string programFolder, std::uint32_t randomSeed)
     : Fixture(
-          edition, [&edition](tk::Host& h) { return makeEdition(edition, h); }, std::move(programFolder)) {}
+          edition, [&edition](tk::Run& r) { return makeEdition(edition, r); }, std::move(programFolder), randomSeed) {}
 
-Fixture::Fixture(const std::string& edition, const Maker& make, std::string programFolder)
-    : host(programFolder.empty() ? distDir() + "/" + edition : programFolder) {
-    host.handle([&] { program = make(host); });
+Fixture::Fixture(const std::string& edition, const Maker& make, std::string programFolder, std::uint32_t randomSeed)
+    : host(programFolder.empty() ? distDir() + "/" + edition : programFolder, randomSeed) {
+    run.handle([&] { program = make(run); });
     if (!program)
         throw std::runtime_error("edition " + edition + " could not be made");
 }
@@ -40,7 +40,7 @@ Fixture::~Fixture() {
 }
 
 void Fixture::start() {
-    host.handle([&] { program->start(); });
+    run.handle([&] { program->start(); });
 }
 
 Game& Fixture::game() {

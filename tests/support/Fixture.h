@@ -1,9 +1,10 @@
-// A game on the virtual clock with real widgets on the offscreen screen:
+// A game on the virtual clock with real widgets on the offscreen screen, one run of it on a TestHost:
 // Fixture f{"Mimzel10"}; f.start(); f.advance(4400); QCOMPARE(f.game().state.State, "G");
 #pragma once
 
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,16 +21,19 @@ namespace testing {
 std::string distDir();
 
 // Every edition by name, as the tests make them, and their names as the build lists them.
-std::unique_ptr<tk::Program> makeEdition(const std::string& edition, tk::Host& host);
+std::unique_ptr<tk::Program> makeEdition(const std::string& edition, tk::Run& run);
 std::vector<std::string> editionNames();
 
 class Fixture {
 public:
-    // A program in <programFolder>, by default dist/<edition>, so its asset folder is dist/.
-    explicit Fixture(const std::string& edition, std::string programFolder = {});
+    // A program in <programFolder>, by default dist/<edition>, so its asset folder is dist/; its
+    // random fractions from the game's fixed seed unless a test gives another.
+    explicit Fixture(const std::string& edition, std::string programFolder = {},
+                     std::uint32_t randomSeed = tk::RandomFraction::kFixedSeed);
     // The same with a program made by the given maker, for an edition with settings of its own.
-    using Maker = std::function<std::unique_ptr<tk::Program>(tk::Host&)>;
-    Fixture(const std::string& edition, const Maker& make, std::string programFolder = {});
+    using Maker = std::function<std::unique_ptr<tk::Program>(tk::Run&)>;
+    Fixture(const std::string& edition, const Maker& make, std::string programFolder = {},
+            std::uint32_t randomSeed = tk::RandomFraction::kFixedSeed);
     ~Fixture();
 
     // Runs the main window's Load handler and shows it, as the program does at start.
@@ -54,6 +58,7 @@ public:
     std::string petPicture() { return picture("Image1"); }
 
     tk::TestHost host;
+    tk::Run run{host}; // the run of the game on the host: its windows, its handlers, its pictures
     std::unique_ptr<tk::Program> program;
 
 private:

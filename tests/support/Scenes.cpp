@@ -81,7 +81,7 @@ bool bringTo(Fixture& f, Scene scene) {
         f.advance(500);
         return g.state.State == "F" && !testing::visible(*g.controls.Im_robot);
     }
-    return !f.host.ended();
+    return !f.run.ended();
 }
 
 const char* nameOf(Scene scene) {

@@ -14,9 +14,10 @@ class ClockTest : public QObject {
 
     struct Rig {
         tk::TestHost host{"/games/pet"};
+        tk::Run run{host};
         std::vector<std::string> log;
         tk::Timer& add(const std::string& name, int intervalMs) {
-            timers.push_back(std::make_unique<tk::Timer>(host, intervalMs));
+            timers.push_back(std::make_unique<tk::Timer>(run, intervalMs));
             tk::Timer& t = *timers.back();
             t.onTimer = [this, name] { log.push_back(name + "@" + std::to_string(host.clock().nowMs())); };
             return t;

@@ -54,7 +54,8 @@ class ControlsTest : public QObject {
 
     struct Rig {
         tk::TestHost host{"/games/pet"};
-        tk::Window window{host, smallWindow()};
+        tk::Run run{host};
+        tk::Window window{run, smallWindow()};
         std::vector<std::string> clicks;
         Rig() {
             for (const char* name : {"Top", "Under", "Fir", "Ok", "Cancel"})
@@ -193,7 +194,7 @@ private slots:
         tk::Slider& level = *rig.window.findSlider("Level");
         level.setValue(value);
         QCOMPARE(testing::value(level), shown);
-        QVERIFY(!rig.host.ended());
+        QVERIFY(!rig.run.ended());
     }
 
     void imageListCountsFromOne() {

@@ -43,7 +43,7 @@ class KeysTest : public QObject {
     Q_OBJECT
 
     struct Rig {
-        explicit Rig(bool withButtons) : window(host, buttonsWindow(withButtons)) {
+        explicit Rig(bool withButtons) : window(run, buttonsWindow(withButtons)) {
             window.onKeyDown = [this](int code) { keys.push_back(code); };
             window.show();
         }
@@ -51,6 +51,7 @@ class KeysTest : public QObject {
         void press(Qt::Key key) { QTest::keyClick(testing::widgetOf(window)->windowHandle(), key); }
 
         tk::TestHost host{"/games/pet"};
+        tk::Run run{host};
         tk::Window window;
         std::vector<int> keys;
     };

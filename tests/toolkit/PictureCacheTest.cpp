@@ -16,8 +16,9 @@
 
 #include "support/Checks.h"
 #include "support/Fixture.h"
-#include "toolkit/Host.h"
+#include "support/Pictures.h"
 #include "toolkit/Picture.h"
+#include "toolkit/TestHost.h"
 
 using testing::topLeft;
 
@@ -89,15 +90,15 @@ qint64 bytesRead() {
     return -1;
 }
 
-std::int64_t decodes() { return tk::pictureCacheFigures().decodes; }
+std::int64_t decodes(const tk::Run& run) { return testing::pictureCacheFigures(run).decodes; }
 
 // File times tick coarsely; a picture read within the tick of its writing is read again anyway.
 void letTheFileClockTick() { std::this_thread::sleep_for(std::chrono::milliseconds(40)); }
 
 // What a refused load says, or empty when it loads.
-QString refusal(const QString& path) {
+QString refusal(tk::Run& run, const QString& path) {
     try {
-        tk::loadPicture(path.toStdString());
+        run.picture(path.toStdString());
         return {};
     } catch (const tk::Failure& failure) {
         return QString::fromUtf8(failure.what());
@@ -110,9 +111,12 @@ class PictureCacheTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir dir_;
+    // The run whose cache is looked at: it starts with nothing kept.
+    tk::TestHost host_{"/games/pet"};
+    tk::Run run_{host_};
 
 private slots:
-    void cleanup() { tk::limitPictureCache(tk::kPictureCacheBytes); }
+    void cleanup() { testing::limitPictureCache(run_, tk::kPictureCacheBytes); }
 
     // Past Qt's own pixmap cache of 10 MiB, up to a picture the size of a photograph: the second
     // showing reads no file and decodes nothing; a change to the file is read at the next.
@@ -127,29 +131,29 @@ private slots:
         writeLargeBitmap(path, side, side, Qt::red);
         letTheFileClockTick();
 
-        const std::int64_t before = decodes();
-        const tk::Picture first = tk::loadPicture(path.toStdString());
+        const std::int64_t before = decodes(run_);
+        const tk::Picture first = run_.picture(path.toStdString());
         QCOMPARE(first.widthPx(), side);
-        QCOMPARE(decodes(), before + 1);
+        QCOMPARE(decodes(run_), before + 1);
         const qint64 read = bytesRead();
-        const tk::Picture second = tk::loadPicture(path.toStdString());
+        const tk::Picture second = run_.picture(path.toStdString());
         QVERIFY2(bytesRead() - read < 4096, qPrintable(QString::number(bytesRead() - read) + " bytes read"));
-        QCOMPARE(decodes(), before + 1);
+        QCOMPARE(decodes(run_), before + 1);
         QCOMPARE(topLeft(second), QColor(Qt::red));
 
         writeLargeBitmap(path, side, side, Qt::blue); // the same size, rewritten in place
         letTheFileClockTick();
-        QCOMPARE(topLeft(tk::loadPicture(path.toStdString())), QColor(Qt::blue));
-        QCOMPARE(decodes(), before + 2);
-        QCOMPARE(topLeft(tk::loadPicture(path.toStdString())), QColor(Qt::blue));
-        QCOMPARE(decodes(), before + 2);
+        QCOMPARE(topLeft(run_.picture(path.toStdString())), QColor(Qt::blue));
+        QCOMPARE(decodes(run_), before + 2);
+        QCOMPARE(topLeft(run_.picture(path.toStdString())), QColor(Qt::blue));
+        QCOMPARE(decodes(run_), before + 2);
         QCOMPARE(topLeft(first), QColor(Qt::red)); // a picture taken stays as it was read
         QVERIFY(QFile::remove(path));
     }
 
     // The bound holds every shipped picture and a 5000 x 5000 one beside them.
     void boundHoldsTheShippedPicturesAndALargeOne() {
-        tk::forgetPictures();
+        testing::forgetPictures(run_);
         const QString large = dir_.filePath("L1.bmp");
         writeLargeBitmap(large, 5000, 5000, Qt::green);
         letTheFileClockTick();
@@ -159,31 +163,31 @@ private slots:
             paths.push_back(dist.filePath(file).toStdString());
         QVERIFY(paths.size() > 40);
         for (const std::string& path : paths)
-            tk::loadPicture(path);
-        const std::int64_t before = decodes();
+            run_.picture(path);
+        const std::int64_t before = decodes(run_);
         for (int round = 0; round < 3; ++round)
             for (const std::string& path : paths)
-                tk::loadPicture(path);
-        QCOMPARE(decodes(), before);
-        QCOMPARE(tk::pictureCacheFigures().pictures, std::int64_t(paths.size()));
-        QVERIFY(tk::pictureCacheFigures().bytes <= tk::kPictureCacheBytes);
+                run_.picture(path);
+        QCOMPARE(decodes(run_), before);
+        QCOMPARE(testing::pictureCacheFigures(run_).pictures, std::int64_t(paths.size()));
+        QVERIFY(testing::pictureCacheFigures(run_).bytes <= tk::kPictureCacheBytes);
         QVERIFY(QFile::remove(large));
     }
 
     // Past the bound the least recently shown picture goes first, and a picture larger than the
     // whole bound is shown without being kept.
     void leastRecentlyShownGoesFirst() {
-        tk::forgetPictures();
+        testing::forgetPictures(run_);
         const QStringList names{"a.bmp", "b.bmp", "c.bmp", "big.bmp"};
         for (const QString& name : names)
             testing::writeFile(dir_.filePath(name), testing::bitmapOf(name == "big.bmp" ? 256 : 64, 64, Qt::red));
         letTheFileClockTick();
         const std::int64_t picture = 64 * 64 * 4;
-        tk::limitPictureCache(2 * picture + picture / 2); // room for two
+        testing::limitPictureCache(run_, 2 * picture + picture / 2); // room for two
         const auto show = [&](const char* name) {
-            const std::int64_t before = decodes();
-            tk::loadPicture(dir_.filePath(name).toStdString());
-            return decodes() - before; // 1: read from its file, 0: kept
+            const std::int64_t before = decodes(run_);
+            run_.picture(dir_.filePath(name).toStdString());
+            return decodes(run_) - before; // 1: read from its file, 0: kept
         };
         QCOMPARE(show("a.bmp"), 1);
         QCOMPARE(show("b.bmp"), 1);
@@ -192,15 +196,15 @@ private slots:
         QCOMPARE(show("a.bmp"), 0);
         QCOMPARE(show("c.bmp"), 0);
         QCOMPARE(show("b.bmp"), 1);
-        QCOMPARE(tk::pictureCacheFigures().bytes, 2 * picture);
+        QCOMPARE(testing::pictureCacheFigures(run_).bytes, 2 * picture);
 
         QCOMPARE(show("big.bmp"), 1);
         QCOMPARE(show("big.bmp"), 1);
-        QCOMPARE(tk::pictureCacheFigures().pictures, 2); // b and c still kept
+        QCOMPARE(testing::pictureCacheFigures(run_).pictures, 2); // b and c still kept
         QCOMPARE(show("c.bmp"), 0);
 
-        tk::limitPictureCache(picture); // tightened: only the most recent stays
-        QCOMPARE(tk::pictureCacheFigures().pictures, 1);
+        testing::limitPictureCache(run_, picture); // tightened: only the most recent stays
+        QCOMPARE(testing::pictureCacheFigures(run_).pictures, 1);
         QCOMPARE(show("c.bmp"), 0);
     }
 
@@ -230,13 +234,43 @@ private slots:
             writeHollowBitmap(path, file == "mono.bmp" ? 16000 : 6000, file == "mono.bmp" ? 16000 : 6000,
                               file == "mono.bmp" ? 1 : 24);
         }
-        const std::int64_t before = decodes();
+        const std::int64_t before = decodes(run_);
         const qint64 read = bytesRead();
-        const QString message = refusal(path);
+        const QString message = refusal(run_, path);
         QVERIFY2(message.contains(path + ": " + reason), qPrintable(message));
         QVERIFY2(bytesRead() - read < 64 * 1024, qPrintable(QString::number(bytesRead() - read) + " bytes read"));
-        QCOMPARE(decodes(), before);
+        QCOMPARE(decodes(run_), before);
         QVERIFY(QFile::remove(path));
+    }
+
+    // Every run keeps its own pictures, so each program, and each test's fixture, starts with none
+    // kept: a file one run keeps is read again by the next, and what that reads leaves the
+    // first run's as they were.
+    void everyRunKeepsItsOwn() {
+        const std::string path = testing::distDir() + "/L1.bmp";
+        tk::TestHost firstHost("/games/pet"), secondHost("/games/pet");
+        tk::Run first(firstHost);
+        first.picture(path);
+        first.picture(path);
+        QCOMPARE(decodes(first), 1);
+        tk::Run second(secondHost);
+        QCOMPARE(testing::pictureCacheFigures(second).pictures, 0);
+        second.picture(path);
+        QCOMPARE(decodes(second), 1);
+        testing::forgetPictures(second);
+        first.picture(path);
+        QCOMPARE(decodes(first), 1);
+        QCOMPARE(testing::pictureCacheFigures(first).pictures, 1);
+
+        // A game's fixture starts with nothing kept, whatever the one before it showed.
+        {
+            testing::Fixture shown{"Mimzel10"};
+            shown.start();
+            QVERIFY(testing::pictureCacheFigures(shown.run).pictures > 0);
+        }
+        testing::Fixture fresh{"Mimzel10"};
+        QCOMPARE(testing::pictureCacheFigures(fresh.run).pictures, 0);
+        QCOMPARE(testing::pictureCacheFigures(fresh.run).decodes, 0);
     }
 
     // The largest picture that can be shown is shown: 8192 x 4096 at 24 bits, 96 MiB of file.
@@ -244,11 +278,11 @@ private slots:
         const QString path = dir_.filePath("largest.bmp");
         writeLargeBitmap(path, 8192, 4096, Qt::yellow);
         QVERIFY(QFileInfo(path).size() <= tk::kLargestPictureFileBytes);
-        const tk::Picture picture = tk::loadPicture(path.toStdString());
+        const tk::Picture picture = run_.picture(path.toStdString());
         QCOMPARE(picture.widthPx(), 8192);
         QCOMPARE(topLeft(picture), QColor(Qt::yellow));
         QVERIFY(QFile::remove(path));
-        tk::forgetPictures();
+        testing::forgetPictures(run_);
     }
 };
 

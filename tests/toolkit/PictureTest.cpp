@@ -12,6 +12,7 @@
 #include "toolkit/Host.h"
 #include "toolkit/Picture.h"
 #include "toolkit/PictureData.h"
+#include "toolkit/TestHost.h"
 
 using testing::bitmapOf;
 using testing::readDist;
@@ -84,15 +85,18 @@ private slots:
         QCOMPARE(picture.heightPx(), 3);
     }
 
+    // Shown through a run, which keeps what it has read.
     void rewrittenFileIsReadAgain() {
+        tk::TestHost host("/games/pet");
+        tk::Run run(host);
         const QString path = pathOf("rewritten.bmp");
         writeFile(path, bitmapOf(16, 8, Qt::red));
-        const tk::Picture first = tk::loadPicture(path.toStdString());
+        const tk::Picture first = run.picture(path.toStdString());
         QCOMPARE(first.widthPx(), 16);
 
         // A new size, at once.
         writeFile(path, bitmapOf(24, 12, Qt::blue));
-        const tk::Picture second = tk::loadPicture(path.toStdString());
+        const tk::Picture second = run.picture(path.toStdString());
         QCOMPARE(second.widthPx(), 24);
         QCOMPARE(QColor(topLeft(second)), QColor(Qt::blue));
 
@@ -102,12 +106,12 @@ private slots:
         QVERIFY(touched.open(QIODevice::ReadWrite));
         QVERIFY(touched.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime));
         touched.close();
-        const tk::Picture third = tk::loadPicture(path.toStdString());
+        const tk::Picture third = run.picture(path.toStdString());
         QCOMPARE(QColor(topLeft(third)), QColor(Qt::green));
 
         // Removed: the next load fails even though the picture was read before.
         QVERIFY(QFile::remove(path));
-        QVERIFY_THROWS_EXCEPTION(tk::Failure, tk::loadPicture(path.toStdString()));
+        QVERIFY_THROWS_EXCEPTION(tk::Failure, run.picture(path.toStdString()));
         // The pictures already taken stay as they were.
         QCOMPARE(second.widthPx(), 24);
     }

@@ -1,5 +1,6 @@
 // The host's random fractions: a fixed sequence, the same in every run and on every host, each in
 // [0, 1). Its first values are pinned, so that a change of generator or seed cannot pass unseen.
+// A test may seed a host with another seed, which gives that seed's sequence.
 #include <QTest>
 
 #include "toolkit/Host.h"
@@ -25,6 +26,25 @@ private slots:
         tk::TestHost second("/games/pet");
         QCOMPARE(second.randomFraction(), 0.8794664144515991f);
         QCOMPARE(first.randomFraction(), 0.3940688967704773f);
+    }
+
+    // A host seeded by a test gives its seed's sequence from the start; 0, which xorshift never
+    // leaves, is the game's fixed seed.
+    void seededHostGivesItsSeedsSequence_data() {
+        QTest::addColumn<quint32>("seed");
+        QTest::addColumn<quint32>("sequenceOf");
+        QTest::newRow("another seed") << quint32(12345) << quint32(12345);
+        QTest::newRow("the fixed seed given")
+            << quint32(tk::RandomFraction::kFixedSeed) << quint32(tk::RandomFraction::kFixedSeed);
+        QTest::newRow("zero") << quint32(0) << quint32(tk::RandomFraction::kFixedSeed);
+    }
+    void seededHostGivesItsSeedsSequence() {
+        QFETCH(quint32, seed);
+        QFETCH(quint32, sequenceOf);
+        tk::TestHost host("/games/pet", seed);
+        tk::RandomFraction expected(sequenceOf);
+        for (int i = 0; i < 100; ++i)
+            QCOMPARE(host.randomFraction(), expected.next());
     }
 
     void fractionsStayBelowOne() {

@@ -51,7 +51,8 @@ private slots:
     void repaintOverALabelKeepsItsText() {
         QFETCH(bool, rows);
         tk::TestHost host{"/games/pet"};
-        tk::Window window{host, labelOverSlider()};
+        tk::Run run{host};
+        tk::Window window{run, labelOverSlider()};
         window.show();
         auto* label = testing::widgetOf(window)->findChild<QWidget*>("Label2");
         QVERIFY(label);
@@ -69,7 +70,8 @@ private slots:
     // each the screen is what redrawing the whole window shows.
     void sliderShowsWhatAFullRepaintShows() {
         tk::TestHost host{"/games/pet"};
-        tk::Window window{host, labelOverSlider()};
+        tk::Run run{host};
+        tk::Window window{run, labelOverSlider()};
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(testing::widgetOf(window)));
         tk::Slider& slider = *window.findSlider("Slider1");

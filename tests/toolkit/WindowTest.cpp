@@ -42,7 +42,8 @@ class WindowTest : public QObject {
 
     struct Rig {
         tk::TestHost host{"/games/pet"};
-        tk::Window main{host, timedWindow("Main", tk::Point{45, 345})};
+        tk::Run run{host};
+        tk::Window main{run, timedWindow("Main", tk::Point{45, 345})};
         std::vector<std::string> log;
 
         Rig() { watch(main, "main"); }
@@ -123,7 +124,7 @@ private slots:
 
     void showIsNonModal() {
         Rig rig;
-        tk::Window other{rig.host, timedWindow("Other", std::nullopt)};
+        tk::Window other{rig.run, timedWindow("Other", std::nullopt)};
         rig.watch(other, "other");
         rig.main.show();
         other.show(); // returns at once
@@ -135,11 +136,11 @@ private slots:
 
     void endOfProgramStopsEverything() {
         Rig rig;
-        tk::Window other{rig.host, timedWindow("Other", std::nullopt)};
+        tk::Window other{rig.run, timedWindow("Other", std::nullopt)};
         rig.watch(other, "other");
         rig.main.show();
         other.show();
-        rig.host.endProgram();
+        rig.run.endProgram();
         QCOMPARE(rig.host.quitStatus, 0);
         QVERIFY(!rig.main.visible());
         QVERIFY(!other.visible());
@@ -174,7 +175,7 @@ private slots:
         rig.main.button("Go").setEnabled(true);
         QCOMPARE(rig.main.focusedControl(), std::string());
 
-        tk::Window other{rig.host, timedWindow("Other", std::nullopt)};
+        tk::Window other{rig.run, timedWindow("Other", std::nullopt)};
         other.show();
         QWidget* away = testing::widgetOf(other);
         away->activateWindow();
@@ -221,7 +222,7 @@ private slots:
     // A Load handler may place its window before it is first shown, as the food window does.
     void placeSetInLoadHoldsAtTheFirstShowing() {
         Rig rig;
-        tk::Window other{rig.host, timedWindow("Other", std::nullopt)};
+        tk::Window other{rig.run, timedWindow("Other", std::nullopt)};
         other.onLoad = [&] { other.setLeft(rig.main.left() + rig.main.width()); };
         rig.main.show();
         other.show();
@@ -257,7 +258,8 @@ private slots:
         QFETCH(int, top);
         const int none = std::numeric_limits<int>::min();
         tk::TestHost host{"/games/pet"};
-        tk::Window w{host, timedWindow("Main", tk::Point{45, 345})};
+        tk::Run run{host};
+        tk::Window w{run, timedWindow("Main", tk::Point{45, 345})};
         w.onLoad = [&] {
             if (askLeft != none)
                 w.setLeft(askLeft * 15.0f);
