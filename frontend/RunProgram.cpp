@@ -8,7 +8,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "CommandLine.h"
@@ -27,9 +30,47 @@
 
 namespace tk {
 
-namespace {} // namespace
+namespace {
+
+// Whether VALUE is a list of FC_LANG's language tags ("ru:en-us"): fontconfig repeats a tag it
+// cannot take in a warning of its own, so each must at least be short and say nothing to a terminal.
+bool isLanguageTagList(const char* value) {
+    const std::string_view list(value, ::strnlen(value, kLongestLanguageList + 1));
+    if (list.size() > kLongestLanguageList)
+        return false;
+    std::size_t tag = 0;
+    for (const char c : list) {
+        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        if (c == ':')
+            tag = 0;
+        else if ((!letter && c != '-' && c != '_' && c != '.' && c != '@') || ++tag > kLongestLocaleName)
+            return false;
+    }
+    return true;
+}
+
+// A locale variable whose value is no locale name is taken as unset for the whole process, before
+// Qt, glibc or fontconfig reads it: glibc would fall back to the other variables or to C, and
+// fontconfig would write the whole value raw on stderr ("ignoring <value>: not a valid language
+// tag"), past the game's writer of stderr, on every start.
+void unsetLocalesThatAreNoNames() {
+    for (const char* variable :
+         {"LC_ALL", "LC_MESSAGES", "LANG", "LC_CTYPE", "LC_NUMERIC", "LC_TIME", "LC_COLLATE", "LC_MONETARY",
+          "LC_PAPER", "LC_NAME", "LC_ADDRESS", "LC_TELEPHONE", "LC_MEASUREMENT", "LC_IDENTIFICATION"}) {
+        const char* value = std::getenv(variable);
+        if (value != nullptr && *value != '\0' && !isLocaleValue(value))
+            ::unsetenv(variable);
+    }
+    if (const char* value = std::getenv("LANGUAGE"); value != nullptr && !isLocaleValue(value, true))
+        ::unsetenv("LANGUAGE");
+    if (const char* value = std::getenv("FC_LANG"); value != nullptr && !isLanguageTagList(value))
+        ::unsetenv("FC_LANG");
+}
+
+} // namespace
 
 int runProgram(int argc, char** argv, const About& about, const std::function<std::unique_ptr<Program>(Host&)>& make) {
+    unsetLocalesThatAreNoNames();                // before anything reads them
     detail::writeQtMessagesAsLines();            // before anything of Qt's can speak
     loadTranslation(detail::kTranslationFolder); // compiled into the program
     const detail::CommandLine line = detail::readCommandLine(argc, argv);
