@@ -55,8 +55,8 @@ bool isLanguageTagList(const char* value) {
 // tag"), past the game's writer of stderr, on every start.
 void unsetLocalesThatAreNoNames() {
     for (const char* variable :
-         {"LC_ALL", "LC_MESSAGES", "LANG", "LC_CTYPE", "LC_NUMERIC", "LC_TIME", "LC_COLLATE", "LC_MONETARY",
-          "LC_PAPER", "LC_NAME", "LC_ADDRESS", "LC_TELEPHONE", "LC_MEASUREMENT", "LC_IDENTIFICATION"}) {
+         {"LC_ALL", "LC_MESSAGES", "LANG", "LC_CTYPE", "LC_NUMERIC", "LC_TIME", "LC_COLLATE", "LC_MONETARY", "LC_PAPER",
+          "LC_NAME", "LC_ADDRESS", "LC_TELEPHONE", "LC_MEASUREMENT", "LC_IDENTIFICATION"}) {
         const char* value = std::getenv(variable);
         if (value != nullptr && *value != '\0' && !isLocaleValue(value))
             ::unsetenv(variable);
@@ -119,11 +119,6 @@ int runProgram(int argc, char** argv, const About& about, const std::function<st
         detail::writeLine(about.name + ": " + *refusal);
         return 2;
     }
-    if (line.windowIcon)
-        if (const auto refusal = detail::useWindowIcon(about.name, line.windowIcon->first, line.windowIcon->second)) {
-            detail::writeLine(*refusal);
-            return 2;
-        }
 
     QCoreApplication::setApplicationVersion(QString::fromStdString(about.version));
     QGuiApplication::setDesktopFileName(QString::fromStdString(about.desktopId));
@@ -133,6 +128,10 @@ int runProgram(int argc, char** argv, const About& about, const std::function<st
     QtHost host;
     std::unique_ptr<Program> program;
     host.handle([&] {
+        // An icon file the game cannot show ends it as a missing picture of its own does: the
+        // failure's line and, on a desktop, its dialog, before any window is made.
+        if (line.windowIcon)
+            detail::useWindowIcon(line.windowIcon->first, line.windowIcon->second);
         program = make(host);
         program->start();
     });

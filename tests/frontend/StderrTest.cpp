@@ -34,7 +34,7 @@ private slots:
         QTest::newRow("game's line cut at a whole letter") << false << QByteArray(cyrillic.c_str()) << QByteArray((repeated("ж", 498) + "...").c_str());
         QTest::newRow("game's raw control byte escaped") << false << QByteArray("a\x1b[31mb\x7f") << QByteArray("a\\x1B[31mb\\x7F");
         QTest::newRow("game's line not cut inside an escape") << false << QByteArray((std::string(995, 'x') + "\x1b" + thousand).c_str()) << QByteArray((std::string(995, 'x') + "...").c_str());
-        QTest::newRow("Qt's control bytes escaped") << true << QByteArray("QApplication: invalid style override 'a\x1b[31m\x07b' passed") << QByteArray("QApplication: invalid style override 'a\\x1B[31m\\x07b' passed");
+        QTest::newRow("Qt's control bytes escaped") << true << QByteArray("QApplication: invalid style override 'a\x1b[31m\x07" "b' passed") << QByteArray("QApplication: invalid style override 'a\\x1B[31m\\x07b' passed");
         QTest::newRow("Qt's backslash and bad UTF-8") << true << QByteArray("a\\b \xe9") << QByteArray("a\\\\b \\xE9");
         QTest::newRow("Qt's 130 KB line cut") << true << QByteArray(repeated("ab", 65000).c_str()) << QByteArray((repeated("ab", 498) + "a...").c_str());
         // clang-format on
