@@ -8,7 +8,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "CommandLine.h"
@@ -27,9 +30,49 @@
 
 namespace tk {
 
-namespace {} // namespace
+namespace {
+
+// Whether VALUE is a list of FC_LANG's language tags ("ru:en-us"): fontconfig repeats a tag it
+// cannot take in a warning of its own, so each must at least be short and say nothing to a terminal.
+bool isLanguageTagList(const char* value) {
+    const std::string_view list(value, ::strnlen(value, kLongestLanguageList + 1));
+    if (list.size() > kLongestLanguageList)
+        return false;
+    std::size_t tag = 0;
+    for (const char c : list) {
+        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        if (c == ':')
+            tag = 0;
+        else if ((!letter && c != '-' && c != '_' && c != '.' && c != '@') || ++tag > kLongestLocaleName)
+            return false;
+    }
+    return true;
+}
+
+// A locale variable whose value is no locale name becomes "C" for the whole process, before Qt,
+// glibc or fontconfig reads it. That is what such a value meant already: no translation for the
+// game's words (a LANGUAGE or LC_ALL that is no name does not fall through to a LANG of Russian),
+// and glibc's C locale. But fontconfig would write the whole value raw on stderr ("ignoring
+// <value>: not a valid language tag"), past the game's writer of stderr, on every start. A
+// fontconfig language list that is no list is simply dropped.
+void localesThatAreNoNamesAsC() {
+    for (const char* variable :
+         {"LC_ALL", "LC_MESSAGES", "LANG", "LC_CTYPE", "LC_NUMERIC", "LC_TIME", "LC_COLLATE", "LC_MONETARY", "LC_PAPER",
+          "LC_NAME", "LC_ADDRESS", "LC_TELEPHONE", "LC_MEASUREMENT", "LC_IDENTIFICATION"}) {
+        const char* value = std::getenv(variable);
+        if (value != nullptr && *value != '\0' && !isLocaleValue(value))
+            ::setenv(variable, "C", 1);
+    }
+    if (const char* value = std::getenv("LANGUAGE"); value != nullptr && *value != '\0' && !isLocaleValue(value, true))
+        ::setenv("LANGUAGE", "C", 1);
+    if (const char* value = std::getenv("FC_LANG"); value != nullptr && !isLanguageTagList(value))
+        ::unsetenv("FC_LANG");
+}
+
+} // namespace
 
 int runProgram(int argc, char** argv, const About& about, const std::function<std::unique_ptr<Program>(Run&)>& make) {
+    localesThatAreNoNamesAsC();                  // before anything reads them
     detail::writeQtMessagesAsLines();            // before anything of Qt's can speak
     loadTranslation(detail::kTranslationFolder); // compiled into the program
     const detail::CommandLine line = detail::readCommandLine(argc, argv);
@@ -78,11 +121,6 @@ int runProgram(int argc, char** argv, const About& about, const std::function<st
         detail::writeLine(about.name + ": " + *refusal);
         return 2;
     }
-    if (line.windowIcon)
-        if (const auto refusal = detail::useWindowIcon(about.name, line.windowIcon->first, line.windowIcon->second)) {
-            detail::writeLine(*refusal);
-            return 2;
-        }
 
     QCoreApplication::setApplicationVersion(QString::fromStdString(about.version));
     QGuiApplication::setDesktopFileName(QString::fromStdString(about.desktopId));
@@ -93,6 +131,10 @@ int runProgram(int argc, char** argv, const About& about, const std::function<st
     Run run(host);
     std::unique_ptr<Program> program;
     run.handle([&] {
+        // An icon file the game cannot show ends it as a missing picture of its own does: the
+        // failure's line and, on a desktop, its dialog, before any window is made.
+        if (line.windowIcon)
+            detail::useWindowIcon(line.windowIcon->first, line.windowIcon->second);
         program = make(run);
         program->start();
     });

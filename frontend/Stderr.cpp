@@ -6,6 +6,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <cstdio>
 #include <string_view>
 
@@ -19,7 +20,8 @@ namespace {
 constexpr std::string_view kCut = "...";
 
 void writeQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    writeLine(qtLine(qFormatLogMessage(type, context, text).toStdString()));
+    for (const std::string& line : qtLines(qFormatLogMessage(type, context, text).toStdString()))
+        writeLine(line);
     if (type == QtFatalMsg)
         removeRuntimeFolder(); // Qt aborts next
 }
@@ -54,6 +56,33 @@ void writeLine(const std::string& line) {
 std::string qtLine(const std::string& text) {
     // readablePath keeps within the limit it is given, "..." included.
     return readablePath(text, kLongestLine - kCut.size());
+}
+
+std::vector<std::string> qtLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t begin = 0;
+    do {
+        const std::size_t end = std::min(text.find('\n', begin), text.size());
+        std::string line;
+        std::size_t column = 0; // in characters
+        for (std::size_t i = begin; i < end; ++i) {
+            if (text[i] == '\t') {
+                const std::size_t spaces = 8 - column % 8;
+                line.append(spaces, ' ');
+                column += spaces;
+                continue;
+            }
+            if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80)
+                ++column;
+            line += text[i];
+            // Past the longest line nothing more is shown; the cut is qtLine's.
+            if (line.size() > kLongestLine)
+                break;
+        }
+        lines.push_back(qtLine(line));
+        begin = end + 1;
+    } while (begin < text.size());
+    return lines;
 }
 
 void writeQtMessagesAsLines() { qInstallMessageHandler(writeQtMessage); }

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace tk::detail {
 
@@ -23,8 +24,14 @@ void writeLine(const std::string& line);
 // path, and cut as writtenLine() cuts.
 std::string qtLine(const std::string& text);
 
+// Qt's TEXT as the lines it is written as: a message of several lines (Qt's "could not be found"
+// and, on the next, "Available styles: ...") a line each, each by qtLine(), a newline at its end
+// giving no empty line; a tab as the spaces to the next column of eight, where a terminal would
+// have shown it, so that an indented line stays indented with no control byte in it.
+std::vector<std::string> qtLines(const std::string& text);
+
 // From now on Qt's messages (warnings, debug output, its fatal line) go through writeLine(), as
-// Qt formats them (QT_MESSAGE_PATTERN too), each written by qtLine().
+// Qt formats them (QT_MESSAGE_PATTERN too), each line written by qtLines().
 void writeQtMessagesAsLines();
 
 } // namespace tk::detail

@@ -28,13 +28,13 @@ bool tooLarge(int widthPx, int heightPx) { return widthPx > kLargestIconPx || he
 
 } // namespace
 
-std::optional<std::string> useWindowIcon(const std::string& program, const std::string& option,
-                                         const std::string& path) {
+void useWindowIcon(const std::string& option, const std::string& path) {
     const auto refusal = [&](int widthPx, int heightPx) {
-        return filledIn(translated("CommandLine", "%1: Qt's option %2 names %3, an icon of %4 x %5 pixels: an icon can "
-                                                  "be at most %6 x %6"),
-                        {program, quoted(option), quoted(path), std::to_string(widthPx), std::to_string(heightPx),
-                         std::to_string(kLargestIconPx)});
+        return Failure(
+            filledIn(translated("CommandLine",
+                                "Qt's option %1 names %2, an icon of %3 x %4 pixels: an icon can be at most %5 x %5"),
+                     {quoted(option), quoted(path), std::to_string(widthPx), std::to_string(heightPx),
+                      std::to_string(kLargestIconPx)}));
     };
     // The size its header declares, before the loader decodes it.
     {
@@ -43,20 +43,19 @@ std::optional<std::string> useWindowIcon(const std::string& program, const std::
             QImageReader header(&file, formatOf(path));
             const QSize declared = header.size();
             if (declared.isValid() && tooLarge(declared.width(), declared.height()))
-                return refusal(declared.width(), declared.height());
+                throw refusal(declared.width(), declared.height());
         }
     }
     Picture icon;
     try {
         icon = loadPicture(path);
     } catch (const Failure& failure) {
-        return filledIn(translated("CommandLine", "%1: Qt's option %2 names no icon the game can show: %3"),
-                        {program, quoted(option), failure.what()});
+        throw Failure(filledIn(translated("CommandLine", "Qt's option %1 names no icon the game can show: %2"),
+                               {quoted(option), failure.what()}));
     }
     if (tooLarge(icon.widthPx(), icon.heightPx()))
-        return refusal(icon.widthPx(), icon.heightPx());
+        throw refusal(icon.widthPx(), icon.heightPx());
     QGuiApplication::setWindowIcon(QIcon(icon.data()->pixmap));
-    return std::nullopt;
 }
 
 } // namespace tk::detail

@@ -2,7 +2,6 @@
 // by the game's own picture loader rather than by Qt.
 #pragma once
 
-#include <optional>
 #include <string>
 
 namespace tk::detail {
@@ -14,9 +13,9 @@ inline constexpr int kLargestIconPx = 1024;
 
 // Reads the icon the Qt option OPTION (as typed) names at PATH with the game's picture loader,
 // its checks and its messages, and makes it the application's window icon; or, where it cannot be
-// read or is larger than kLargestIconPx either way, the one line that says so, naming the file.
-// Its size is looked at in the file's header before any pixel is decoded. Needs the application.
-std::optional<std::string> useWindowIcon(const std::string& program, const std::string& option,
-                                         const std::string& path);
+// read, is no picture or is larger than kLargestIconPx either way, a Failure that says so, naming
+// the file, which ends the game as a missing picture of its own does. Its size is looked at in the
+// file's header before any pixel is decoded. Needs the application.
+void useWindowIcon(const std::string& option, const std::string& path);
 
 } // namespace tk::detail

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QTranslator>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -70,6 +71,21 @@ bool isLocaleName(std::string_view name) {
 }
 
 } // namespace
+
+bool isLocaleValue(const char* value, bool list) {
+    const std::size_t longest = list ? kLongestLanguageList : kLongestLocaleName;
+    const std::string_view text(value, ::strnlen(value, longest + 1));
+    if (text.size() > longest)
+        return false;
+    for (std::size_t begin = 0; begin <= text.size();) {
+        const std::size_t end = list ? std::min(text.find(':', begin), text.size()) : text.size();
+        const std::string_view locale = text.substr(begin, end - begin);
+        if (!isLocaleName(locale) && !(list && locale.empty()))
+            return false;
+        begin = end + 1;
+    }
+    return true;
+}
 
 std::vector<std::string> wantedLanguages() {
     for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {

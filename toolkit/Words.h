@@ -30,6 +30,11 @@ std::string filledIn(const std::string& text, std::initializer_list<std::string>
 inline constexpr std::size_t kLongestLocaleName = 64;
 inline constexpr std::size_t kLongestLanguageList = 16 * (kLongestLocaleName + 1);
 
+// Whether VALUE is a locale name, language[_territory][.codeset][@modifier] at most
+// kLongestLocaleName bytes long (C and POSIX too), or, where LIST, a list of them separated by ':'
+// (LANGUAGE's) at most kLongestLanguageList long; VALUE is looked at no further than that.
+bool isLocaleValue(const char* value, bool list = false);
+
 // The languages the player asks for, most wanted first, without the codeset and the modifier
 // ("ru_RU"): LANGUAGE's list, or the one locale of LC_ALL, LC_MESSAGES or LANG, whichever is set
 // and not empty first. A value that is no locale name language[_territory][.codeset][@modifier]

@@ -56,12 +56,12 @@
         <translation>%1: параметр Qt %2 указывает на %3, %4</translation>
     </message>
     <message>
-        <source>%1: Qt&apos;s option %2 names %3, an icon of %4 x %5 pixels: an icon can be at most %6 x %6</source>
-        <translation>%1: параметр Qt %2 указывает на %3, значок размером %4 x %5 пикселей: значок может быть не больше %6 x %6</translation>
+        <source>Qt&apos;s option %1 names %2, an icon of %3 x %4 pixels: an icon can be at most %5 x %5</source>
+        <translation>Параметр Qt %1 указывает на %2, значок размером %3 x %4 пикселей: значок может быть не больше %5 x %5</translation>
     </message>
     <message>
-        <source>%1: Qt&apos;s option %2 names no icon the game can show: %3</source>
-        <translation>%1: параметр Qt %2 не указывает на значок, который игра может показать: %3</translation>
+        <source>Qt&apos;s option %1 names no icon the game can show: %2</source>
+        <translation>Параметр Qt %1 не указывает на значок, который игра может показать: %2</translation>
     </message>
 </context>
 <context>

@@ -3,9 +3,9 @@
 #
 #   program-end.sh leaves-nothing LAYOUTS PROGRAM EDITION
 #       started where no session bus is set (nor an accessibility bus), with a runtime folder or
-#       none, and ended in each way a table lists ("Выход", a failure message, SIGTERM): the
-#       status that ending gives, no process started from the program left running, and no file
-#       or folder left in the temporary folder or the runtime folder
+#       none, and ended in each way a table lists ("Выход", a failure message, an -icon that is
+#       no picture, SIGTERM): the status that ending gives, no process started from the program
+#       left running, and no file or folder left in the temporary folder or the runtime folder
 #   program-end.sh x-lost PROGRAM
 #       the X server killed under the running program: status 1 and one line of output
 #
@@ -27,6 +27,17 @@ cleanup() {
 trap cleanup EXIT
 
 mode=${1:-}
+# Whether the failure dialog has gone, Return pressed on it if not: a key sent as the dialog
+# maps can come before Qt has given it the focus, and is lost.
+dialog_dismissed() {
+    local window
+    dialog_shown || return 0
+    for window in $(xdotool search --onlyvisible --name '^Mimzel$' 2>/dev/null); do
+        xdotool key --window "$window" Return 2>/dev/null || true
+    done
+    return 1
+}
+
 case "$mode" in
 leaves-nothing) [ $# -eq 4 ] || fail "usage: program-end.sh leaves-nothing LAYOUTS PROGRAM EDITION" ;;
 x-lost) [ $# -eq 2 ] || fail "usage: program-end.sh x-lost PROGRAM" ;;
@@ -63,6 +74,17 @@ dialog_shown() {
     return 1
 }
 
+# Whether the failure dialog has gone, Return pressed on it if not: a key sent as the dialog
+# maps can come before Qt has given it the focus, and is lost.
+dialog_dismissed() {
+    local window
+    dialog_shown || return 0
+    for window in $(xdotool search --onlyvisible --name '^Mimzel$' 2>/dev/null); do
+        xdotool key --window "$window" Return 2>/dev/null || true
+    done
+    return 1
+}
+
 case "$mode" in
 leaves-nothing)
     layouts=$2 program=$3 edition=$4
@@ -70,18 +92,21 @@ leaves-nothing)
     # picture it shows is missing.
     mkdir -p "$work/bare/$edition"
     cp "$program" "$work/bare/$edition/"
+    # A file that is no picture, for -icon: it ends the game through the same failure.
+    echo "no picture" >"$work/icon.bmp"
     # ROW: how the program ends, whether XDG_RUNTIME_DIR is set, the status it ends with.
-    for row in "exit:set:0" "exit:unset:0" "failure:unset:1" "sigterm:unset:143"; do
+    for row in "exit:set:0" "exit:unset:0" "failure:unset:1" "icon:unset:1" "sigterm:unset:143"; do
         IFS=: read -r ending runtime expected <<<"$row"
         name="$ending with XDG_RUNTIME_DIR $runtime"
         temporary="$work/tmp-$ending-$runtime"
         mkdir "$temporary"
         unset=()
         [ "$runtime" = set ] || unset=(-u XDG_RUNTIME_DIR)
-        run=$program
-        [ "$ending" != failure ] || run="$work/bare/$edition/$edition"
+        run=("$program")
+        [ "$ending" != failure ] || run=("$work/bare/$edition/$edition")
+        [ "$ending" != icon ] || run=("$program" -icon "$work/icon.bmp")
         mark=MIMZEL_END_TEST=$$-$RANDOM-$(date +%s%N)
-        start_program "$work/log" env "${unset[@]}" TMPDIR="$temporary" "$mark" "$run"
+        start_program "$work/log" env "${unset[@]}" TMPDIR="$temporary" "$mark" "${run[@]}"
         case "$ending" in
         exit)
             main=$(main_window "$work/log")
@@ -90,12 +115,13 @@ leaves-nothing)
             sleep 1
             click_control "$main" "$layouts" "$edition" main Command1 # Выход
             ;;
-        failure)
+        failure | icon)
             # Return is its button.
             wait_for dialog_shown || fail "$name: no failure dialog showed; the program said: $(cat "$work/log")"
-            for window in $(xdotool search --onlyvisible --name '^Mimzel$' 2>/dev/null); do
-                xdotool key --window "$window" Return 2>/dev/null || true
-            done
+            said="Mimzel: Qt's option '-icon' names no icon the game can show: Cannot load picture $work/icon.bmp"
+            [ "$ending" != icon ] || grep -qF "$said" "$work/log" ||
+                fail "$name: the failure's line did not name the icon: $(cat "$work/log")"
+            wait_for dialog_dismissed || fail "$name: the failure dialog did not go on Return: $(cat "$work/log")"
             ;;
         sigterm)
             main_window "$work/log" >/dev/null
@@ -112,7 +138,7 @@ leaves-nothing)
         [ -z "$left" ] || fail "$name: files left after the program ended: $left"
         if grep -q "XDG_RUNTIME_DIR" "$work/log"; then fail "$name: Qt spoke of the runtime folder: $(cat "$work/log")"; fi
     done
-    echo "$edition ended after \"Выход\", a failure message and SIGTERM, and left no process or file behind"
+    echo "$edition ended after \"Выход\", a failure message, an icon's failure and SIGTERM, and left no process or file behind"
     ;;
 x-lost)
     program=$2

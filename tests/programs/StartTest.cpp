@@ -201,16 +201,48 @@ private slots:
 
     // A locale variable that is no locale name means the words as written, at once: Qt is never
     // asked to look for a translation under a name made of it.
+    // A value that is no locale name means no translation, also where a Russian locale stands
+    // behind it in the order the variables are read.
     void noLocaleNameMeansEnglish_data() {
         QTest::addColumn<QString>("variable");
+        QTest::addColumn<QString>("behind");
         for (const char* variable : {"LANG", "LANGUAGE", "LC_ALL", "LC_MESSAGES"})
-            QTest::newRow(variable) << variable;
+            QTest::newRow(variable) << variable << "LANG";
+        QTest::newRow("LANGUAGE before a Russian LANG") << "LANGUAGE" << "LANG=ru_RU.UTF-8";
+        QTest::newRow("LC_ALL before a Russian LANG") << "LC_ALL" << "LANG=ru_RU.UTF-8";
+        QTest::newRow("LANGUAGE with a control byte before a Russian LANG") << "LANGUAGE" << "LANG=ru_RU.UTF-8";
     }
     void noLocaleNameMeansEnglish() {
         QFETCH(QString, variable);
-        const Run help = run({"--help"}, {"LC_ALL", variable + "=ru_RU" + QString(131000, 'x')});
+        QFETCH(QString, behind);
+        const QString value = QString(QTest::currentDataTag()).contains("control byte") ? "ru\x1b[31m" : "ru_RU" + QString(131000, 'x');
+        const Run help = run({"--help"}, {"LC_ALL", "LANGUAGE", "LC_MESSAGES", behind, variable + "=" + value});
         QVERIFY2(help.ended && help.status == 0, qPrintable(shown(help)));
         QVERIFY2(help.out.startsWith("Usage: mimzel10 [--help | --version] [Qt's options]"), help.out.left(200));
+    }
+
+    // A locale variable that is no locale name is taken as C by the whole process, so no
+    // library repeats it raw on stderr (fontconfig's "ignoring <value>: not a valid language tag"
+    // came past the game's writer): nothing on stderr speaks to the terminal or runs past 1,000
+    // bytes, and the game starts.
+    void localeThatIsNoNameReachesNoLibrary_data() {
+        QTest::addColumn<QString>("setting");
+        QTest::newRow("LANG of 100,000 characters") << "LANG=" + QString(100000, 'x');
+        QTest::newRow("LANG with a colour escape") << "LANG=ru\x1b[31mRED";
+        QTest::newRow("LC_ALL with a title escape and a bell") << "LC_ALL=ru\x1b]0;TITLE\x07";
+        QTest::newRow("LC_CTYPE with an escape") << "LC_CTYPE=ru\x1b[31m";
+        QTest::newRow("FC_LANG with an escape") << "FC_LANG=ru\x1b[31m";
+    }
+    void localeThatIsNoNameReachesNoLibrary() {
+        QFETCH(QString, setting);
+        const Run started = run({}, {"LC_ALL", setting}, {}, 3000);
+        QVERIFY2(!started.ended, qPrintable(shown(started)));
+        for (const char byte : started.errors)
+            QVERIFY2((byte >= 0x20 || byte == '\n') && byte != 0x7f,
+                     qPrintable(QString("a raw control byte 0x%1 on stderr").arg(int(byte), 2, 16, QChar('0'))));
+        for (const QByteArray& line : started.errors.split('\n'))
+            QVERIFY2(line.size() <= 1000, qPrintable(QString("a line of %1 bytes").arg(line.size())));
+        QVERIFY2(!started.errors.contains("Fontconfig"), qPrintable(shown(started)));
     }
 
     // The translations are inside the program: a damaged .qm where the programs once read theirs
@@ -348,11 +380,13 @@ private slots:
 
     // The icon Qt's options name is read by the game's picture loader, with its checks and its
     // messages, and one larger than an icon can be is refused from its header, before a pixel of
-    // it is decoded; each with one line naming the file, status 2.
+    // it is decoded; each ends the game as a missing picture does, with the failure's line naming
+    // the file (and on a desktop its dialog, which tests/install's program-end.sh waits for),
+    // status 1.
     void windowIconGoesThroughTheGamesLoader_data() {
         QTest::addColumn<QString>("option");
         QTest::addColumn<QString>("kind");
-        QTest::addColumn<QString>("said"); // after "Mimzel10: Qt's option '<option>' names "; empty: it starts
+        QTest::addColumn<QString>("said"); // after "Mimzel: Qt's option '<option>' names "; empty: it starts
         // clang-format off
         for (const char* option : {"-qwindowicon", "-icon", "--qwindowicon"}) {
             const QString o(option);
@@ -392,9 +426,9 @@ private slots:
             return;
         }
         const Run refused = run({option, path});
-        QVERIFY2(refused.ended && refused.status == 2, qPrintable(shown(refused)));
+        QVERIFY2(refused.ended && refused.status == 1, qPrintable(shown(refused)));
         QCOMPARE(refused.errors.count('\n'), 1);
-        const QString line = "Mimzel10: Qt's option '" + option + "' names " + said.arg(path);
+        const QString line = "Mimzel: Qt's option '" + option + "' names " + said.arg(path);
         QVERIFY2(refused.errors.startsWith(line.toUtf8()), qPrintable(shown(refused)));
     }
 };
