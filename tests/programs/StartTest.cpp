@@ -208,14 +208,18 @@ private slots:
         QTest::addColumn<QString>("behind");
         for (const char* variable : {"LANG", "LANGUAGE", "LC_ALL", "LC_MESSAGES"})
             QTest::newRow(variable) << variable << "LANG";
-        QTest::newRow("LANGUAGE before a Russian LANG") << "LANGUAGE" << "LANG=ru_RU.UTF-8";
-        QTest::newRow("LC_ALL before a Russian LANG") << "LC_ALL" << "LANG=ru_RU.UTF-8";
-        QTest::newRow("LANGUAGE with a control byte before a Russian LANG") << "LANGUAGE" << "LANG=ru_RU.UTF-8";
+        QTest::newRow("LANGUAGE before a Russian LANG") << "LANGUAGE"
+                                                        << "LANG=ru_RU.UTF-8";
+        QTest::newRow("LC_ALL before a Russian LANG") << "LC_ALL"
+                                                      << "LANG=ru_RU.UTF-8";
+        QTest::newRow("LANGUAGE with a control byte before a Russian LANG") << "LANGUAGE"
+                                                                            << "LANG=ru_RU.UTF-8";
     }
     void noLocaleNameMeansEnglish() {
         QFETCH(QString, variable);
         QFETCH(QString, behind);
-        const QString value = QString(QTest::currentDataTag()).contains("control byte") ? "ru\x1b[31m" : "ru_RU" + QString(131000, 'x');
+        const QString value =
+            QString(QTest::currentDataTag()).contains("control byte") ? "ru\x1b[31m" : "ru_RU" + QString(131000, 'x');
         const Run help = run({"--help"}, {"LC_ALL", "LANGUAGE", "LC_MESSAGES", behind, variable + "=" + value});
         QVERIFY2(help.ended && help.status == 0, qPrintable(shown(help)));
         QVERIFY2(help.out.startsWith("Usage: mimzel10 [--help | --version] [Qt's options]"), help.out.left(200));
