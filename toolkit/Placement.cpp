@@ -130,11 +130,12 @@ Point within(Point at, Size frame, const Box& area) {
 
 Box areaFor(const std::vector<Monitor>& monitors, const Wanted& wanted, Point corner) {
     // A fixed place belongs to the monitor that holds the client area's corner: its frame's
-    // corner, a title bar higher, may lie off it, on the monitor above or to the left.
+    // corner, a title bar higher, may lie off it, on the monitor above or to the left. A window
+    // shown again where it was hidden belongs to the monitor it stood on.
     Point by = corner;
     if (wanted.from)
         by = centre(*wanted.from);
-    else if (wanted.client) {
+    else if (wanted.client && !wanted.last) {
         const Point o = origin(monitors);
         by = {clamped(static_cast<long long>(o.x) + wanted.client->x),
               clamped(static_cast<long long>(o.y) + wanted.client->y)};
@@ -152,6 +153,8 @@ Point wantedCorner(const std::vector<Monitor>& monitors, const Wanted& wanted, P
         at = {clamped(static_cast<long long>(o.x) + wanted.client->x - margins.left),
               clamped(static_cast<long long>(o.y) + wanted.client->y - margins.top)};
     }
+    if (wanted.last)
+        at = *wanted.last;
     if (wanted.left)
         at.x = *wanted.left;
     if (wanted.top)
@@ -168,7 +171,7 @@ Size grown(Size client, const Margins& m) {
 
 std::optional<Point> askedFrame(const std::vector<Monitor>& monitors, const Wanted& wanted, Size client,
                                 const Margins& margins, bool honoursMoves) {
-    if (!wanted.client && (honoursMoves || (!wanted.left && !wanted.top)))
+    if (!wanted.client && !wanted.last && (honoursMoves || (!wanted.left && !wanted.top)))
         return std::nullopt;
     const Point start = wanted.from ? wanted.from->corner() : origin(monitors);
     const Point at = wantedCorner(monitors, wanted, start, margins);

@@ -83,22 +83,25 @@ struct Wanted {
     std::optional<int> left, top;
     // The frame of the window this one's place is measured from: the window stands on its monitor.
     std::optional<Box> from;
+    // Where the frame's corner stood when the window was last hidden: a window shown again comes
+    // back there, both coordinates set, rather than being placed anew as a new window.
+    std::optional<Point> last;
 
-    bool any() const { return client || left || top; }
+    bool any() const { return client || left || top || last; }
 };
 
 // Where a window asks to stand before it is mapped: the frame's corner, or nothing. A window
 // manager that honours moves places a new window itself, so only a window that sets both
-// coordinates (a fixed place) asks; the free coordinate stays the manager's, and the one set is
-// applied once the window is framed. Under a manager that takes a place only when the window is
+// coordinates (a fixed place, or the place a window shown again had when it was hidden) asks; the
+// free coordinate stays the manager's, and the one set is applied once the window is framed. Under a manager that takes a place only when the window is
 // made (`honoursMoves` false), a window that sets any coordinate asks, its free one taken from the
 // window it is measured from. The frame's size is the client's grown by the margins.
 std::optional<Point> askedFrame(const std::vector<Monitor>& monitors, const Wanted& wanted, Size client,
                                 const Margins& margins, bool honoursMoves);
 
 // Where the frame's corner goes once the window system has framed the window and put it at
-// `framed`: the coordinates the game sets (the layout's client place less the margins, the Load
-// handler's frame coordinates), the others left where the window system put them, and the whole
+// `framed`: the coordinates the game sets (the layout's client place less the margins, or the place
+// the window had when it was hidden; then the frame coordinates set since), the others left where the window system put them, and the whole
 // frame kept in the available area of its monitor: that of the window it is measured from, or
 // else the monitor that holds the corner.
 Point placedFrame(const std::vector<Monitor>& monitors, const Wanted& wanted, const Box& framed,
@@ -106,7 +109,8 @@ Point placedFrame(const std::vector<Monitor>& monitors, const Wanted& wanted, co
 
 // The available area that keeps a frame on the screen: that of the monitor of the window it is
 // measured from (by that frame's centre), or of the monitor that holds the fixed place of the
-// client area, or else of the monitor that holds the frame's corner.
+// client area (unless the window comes back where it was hidden), or else of the monitor that
+// holds the frame's corner.
 Box areaFor(const std::vector<Monitor>& monitors, const Wanted& wanted, Point corner);
 
 // Qt scales each monitor about its top-left corner: a logical coordinate is the monitor's corner

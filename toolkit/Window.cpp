@@ -89,14 +89,20 @@ void Window::show() {
     QWidget* w = built_->widget.get();
     const bool first = !built_->everShown;
     built_->everShown = true;
+    // A window hidden and shown again is the same window: it comes back where it stood when it was
+    // hidden (or, hidden before it was ever placed, where it was to stand), rather than being
+    // placed anew as a new window.
+    const bool again = !first && !w->isVisible() && (built_->hiddenFrame || !built_->placed);
+    if (again)
+        built_->placed = false;
     // The focus frame shows once the keyboard has moved the focus in this showing, not before.
     if (!w->isVisible())
         w->setAttribute(Qt::WA_KeyboardFocusChange, false);
-    // A window manager frames and places a new window on its own time; the window's place is
+    // A window manager frames and places a window it maps on its own time; the window's place is
     // settled once it has. Elsewhere the window stands where it is shown.
-    const bool later = first && detail::framedLater();
+    const bool later = (first || again) && detail::framedLater();
     if (later)
-        askPlace(); // before the native window exists: a manager may take the place it is made at
+        askPlace(); // before the window is mapped: a manager may take the place it is mapped at
     if (first && detail::onX11()) {
         w->winId(); // the window must exist to ask for its frame before it is mapped
         built_->x11 = std::make_unique<detail::X11Window>(w->windowHandle());
@@ -114,9 +120,9 @@ void Window::show() {
             });
     }
     w->show();
+    if ((first || again) && !later)
+        place();
     if (first) {
-        if (!later)
-            place();
         if (!built_->tabOrder.empty())
             built_->tabOrder.front()->setFocus(Qt::TabFocusReason);
     }
@@ -128,8 +134,10 @@ void Window::setPlacedFrom(const Window& other) {
 }
 
 void Window::hide() {
-    if (built_)
-        built_->widget->hide();
+    if (!built_)
+        return;
+    rememberPlace();
+    built_->widget->hide();
 }
 
 bool Window::visible() const { return built_ && built_->widget->isVisible(); }

@@ -90,6 +90,7 @@ private:
     void askPlace();
     void place();
     void keepOnScreen();
+    void rememberPlace();
     void unload();
     void bindClicks();
     void bindClick(const std::string& name, const std::function<void()>& handler);

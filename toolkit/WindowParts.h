@@ -41,6 +41,10 @@ struct Built {
     const Window* placedFrom = nullptr;
     bool everShown = false;
     bool placed = false; // the window system has placed it on the screen, frame and all
+    // Where the frame stood, and how thick it was, when the window was hidden: shown again, the
+    // window comes back there. Kept until it has been placed there again.
+    std::optional<placement::Box> hiddenFrame;
+    placement::Margins hiddenMargins;
     // Declared last, so it goes before the widget it watches.
     std::unique_ptr<X11Window> x11;
 };

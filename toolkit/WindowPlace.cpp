@@ -70,7 +70,12 @@ std::vector<Monitor> monitorsNow() {
     return monitors;
 }
 
+// A hidden window's frame is where it stood when it was hidden, and where it will come back.
+bool hiddenAway(const detail::Built& b) { return b.hiddenFrame && !b.widget->isVisible(); }
+
 Box frameOf(const detail::Built& b) {
+    if (hiddenAway(b))
+        return *b.hiddenFrame;
     if (b.x11)
         return b.x11->frame();
     const QWidget* w = b.widget.get();
@@ -79,6 +84,8 @@ Box frameOf(const detail::Built& b) {
 }
 
 Margins marginsOf(const detail::Built& b) {
+    if (hiddenAway(b))
+        return b.hiddenMargins;
     if (b.x11)
         return b.x11->margins();
     const QWindow* window = b.widget->windowHandle();
@@ -87,6 +94,11 @@ Margins marginsOf(const detail::Built& b) {
 }
 
 void moveTo(detail::Built& b, placement::Point at) {
+    if (hiddenAway(b)) {
+        b.hiddenFrame->x = at.x;
+        b.hiddenFrame->y = at.y;
+        return;
+    }
     if (b.x11) {
         b.x11->moveFrame(at);
         return;
@@ -127,11 +139,12 @@ static Wanted wantedOf(const WindowLayout& layout, const detail::Built& b, const
     return wanted;
 }
 
-// Asks the window manager for the window's place before the window is made and mapped, as the
-// placement says: a window with a fixed place always, one whose Load handler set a coordinate only
-// under a manager that takes no later move (its free coordinate then the window's it is measured
-// from). Nothing of this window's frame is known yet: it is taken to be as large as that window's,
-// or as the one a manager that announces none draws.
+// Asks the window manager for the window's place before the window is mapped, as the placement
+// says: a window with a fixed place always, and a window shown again after a hide, for the place
+// it had then; one whose Load handler set a coordinate only under a manager that takes no later
+// move (its free coordinate then the window's it is measured from). At the first showing nothing
+// of this window's frame is known yet: it is taken to be as large as that window's, or as the one
+// a manager that announces none draws; shown again, it is the frame it had.
 void Window::askPlace() {
     QWidget* w = built_->widget.get();
     const double scale = scaleOf(w);
@@ -139,11 +152,16 @@ void Window::askPlace() {
                                         ? std::optional(frameOf(*built_->placedFrom->built_))
                                         : std::nullopt;
     const std::optional<Margins> drawn = detail::westonMargins();
-    const Margins margins = drawn ? *drawn : from ? marginsOf(*built_->placedFrom->built_) : Margins{};
+    const Margins margins = drawn                 ? *drawn
+                            : built_->hiddenFrame ? built_->hiddenMargins
+                            : from                ? marginsOf(*built_->placedFrom->built_)
+                                                  : Margins{};
     const Size client{static_cast<int>(std::lround(w->width() * scale)),
                       static_cast<int>(std::lround(w->height() * scale))};
     const std::vector<Monitor> monitors = monitorsNow();
-    const Wanted wanted = wantedOf(layout_, *built_, from, scale, origin(monitors));
+    Wanted wanted = wantedOf(layout_, *built_, from, scale, origin(monitors));
+    if (built_->hiddenFrame)
+        wanted.last = built_->hiddenFrame->corner();
     const std::optional<placement::Point> asked =
         askedFrame(monitors, wanted, client, margins, detail::managerHonoursMoves());
     if (!asked)
@@ -157,27 +175,48 @@ void Window::askPlace() {
     else if (at == placement::Point{})
         at.x = 1;
     const QPoint corner = cornerAt(at.x, at.y, scale);
-    w->setGeometry(QRect(QPoint(static_cast<int>(std::lround(toLogical(at.x, corner.x(), scale))),
-                                static_cast<int>(std::lround(toLogical(at.y, corner.y(), scale)))),
-                         w->size()));
+    const QRect rect(QPoint(static_cast<int>(std::lround(toLogical(at.x, corner.x(), scale))),
+                            static_cast<int>(std::lround(toLogical(at.y, corner.y(), scale)))),
+                     w->size());
+    w->setGeometry(rect);
+    // A window mapped before is told through its native window too: Qt passes the place on to the
+    // manager only for a window whose place was set on it, and the widget passes on none that has
+    // not changed since.
+    if (QWindow* window = w->windowHandle())
+        window->setGeometry(rect);
 }
 
 // Applies the place the game wants now that the window system has placed the window, frame
 // included: the coordinate that was not set stays where the window system put it, the layout's
 // place is the client area's, and the whole frame is kept on its monitor's available area.
 void Window::place() {
+    // Hidden again before the window system placed it: it is placed when it is next shown.
+    if (!built_->widget->isVisible())
+        return;
     const Box framed = frameOf(*built_);
     const std::optional<Box> from = built_->placedFrom && built_->placedFrom->built_
                                         ? std::optional(frameOf(*built_->placedFrom->built_))
                                         : std::nullopt;
-    const Wanted wanted = wantedOf(layout_, *built_, from, scaleOf(built_->widget.get()), framed.corner());
+    Wanted wanted = wantedOf(layout_, *built_, from, scaleOf(built_->widget.get()), framed.corner());
+    if (built_->hiddenFrame)
+        wanted.last = built_->hiddenFrame->corner();
     const placement::Point at = placedFrame(monitorsNow(), wanted, framed, marginsOf(*built_));
     // A window the game leaves where the window system put it is not moved at all.
     if (!(at == framed.corner()))
         moveTo(*built_, at);
     built_->pendingLeft.reset();
     built_->pendingTop.reset();
+    built_->hiddenFrame.reset();
     built_->placed = true;
+}
+
+// Where the window stands as it is hidden is where it comes back when shown again. One hidden
+// before the window system placed it keeps the place it was to have.
+void Window::rememberPlace() {
+    if (!built_->widget->isVisible() || !built_->placed)
+        return;
+    built_->hiddenFrame = frameOf(*built_);
+    built_->hiddenMargins = marginsOf(*built_);
 }
 
 // A shown window framed anew, by a window manager that took over, is kept on the screen by the

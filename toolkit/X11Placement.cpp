@@ -117,6 +117,10 @@ void X11Window::watchFraming(std::function<void()> placed, std::function<void()>
     watching_ = true;
     placed_ = std::move(placed);
     reframed_ = std::move(reframed);
+    // Watched again for a window shown again after a hide: the manager frames it anew.
+    quiet_.stop();
+    mapped_ = framed_ = done_ = reframing_ = false;
+    dirty_ = true;
     // Asking the frame's size before mapping lets a manager that answers say it early.
     if (xcb_ewmh_connection_t* ewmh = x->ewmh()) {
         xcb_ewmh_request_frame_extents(ewmh, 0, id_);

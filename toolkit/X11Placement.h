@@ -56,8 +56,9 @@ public:
     // window: after the mapping, once its frame is known (_NET_FRAME_EXTENTS or the reparenting)
     // and the manager has stopped moving it, or after a bounded wait for a manager that says
     // nothing. Then runs `reframed` each time the shown window gets a new frame (a new manager took
-    // over, or the manager framed it again when it was shown again), once it holds still. Asks the
+    // over, or the manager framed it again while it was shown), once it holds still. Asks the
     // manager for the frame's size first, so that one that answers says it before the mapping.
+    // Called again before a hidden window is mapped again, it watches that mapping as the first.
     void watchFraming(std::function<void()> placed, std::function<void()> reframed);
 
     // The whole frame on the screen in device pixels, and its margins around the client area.

@@ -113,6 +113,10 @@ Wanted fixedPlace() { Wanted w; w.client = Point{3, 23}; return w; }
 Wanted beside(Box main) { Wanted w; w.left = static_cast<int>(main.right()); w.from = main; return w; }
 Wanted below(Box main) { Wanted w; w.top = static_cast<int>(main.bottom()); w.from = main; return w; }
 Wanted none(Box main) { Wanted w; w.from = main; return w; }
+// A window hidden and shown again: no coordinate set since its Load, its frame's last corner.
+Wanted shownAgain(Box main, Point last) { Wanted w; w.from = main; w.last = last; return w; }
+Wanted fixedPlaceShownAgain(Point last) { Wanted w = fixedPlace(); w.last = last; return w; }
+Wanted shownAgainLeftSet(Box main, Point last, int left) { Wanted w = shownAgain(main, last); w.left = left; return w; }
 
 const std::vector<PlaceCase> kPlaces = {
     {"fixed place, one monitor", one(), fixedPlace(), kMain, true, {300, 200}, Point{2, 3}, {2, 3}},
@@ -162,6 +166,24 @@ const std::vector<PlaceCase> kPlaces = {
      {1900, 5}, std::nullopt, {1849, 32}},
     {"at scale 1.5 on 1024x768, pushed in at the right edge", one(1024, 768), beside({200, 3, 823, 713}),
      {377, 255}, true, {400, 300}, std::nullopt, {1024 - 379, 300}},
+    // Hidden and shown again, a window asks for its whole last place, where a window manager would
+    // place it anew as a new window (openbox and xfwm4 centre it), and is kept there once framed.
+    {"shown again after a hide: its last place, beside", one(), shownAgain({2, 3, 549, 476}, {551, 656}), kFood,
+     true, {514, 417}, Point{551, 656}, {551, 656}},
+    {"shown again after a hide: its last place, below", one(), shownAgain({2, 3, 549, 476}, {513, 479}), kFood,
+     true, {514, 417}, Point{513, 479}, {513, 479}},
+    {"shown again after a hide: its last place, under weston", one(), shownAgain({2, 3, 549, 476}, {551, 3}),
+     kFood, false, {551, 3}, Point{551, 3}, {551, 3}},
+    {"shown again after a hide: its last place, a coordinate set meanwhile", one(),
+     shownAgainLeftSet({2, 3, 549, 476}, {551, 656}, 700), kFood, true, {514, 417}, Point{700, 656}, {700, 656}},
+    {"shown again after a hide, a panel come over its last place: pushed up above it",
+     one(1280, 1024, Box{0, 0, 1280, 994}), shownAgain({2, 600, 549, 476}, {551, 900}), kFood, true, {514, 417},
+     Point{551, 994 - 191}, {551, 994 - 191}},
+    {"shown again after a hide, the main window since moved to the second monitor: kept on that one",
+     sideBySide(false), shownAgain({1500, 100, 549, 476}, {551, 3}), kFood, true, {1600, 417}, Point{1280, 32},
+     {1280, 32}},
+    {"a fixed place shown again after a hide: where it was, on the second monitor", sideBySide(false),
+     fixedPlaceShownAgain({1500, 200}), kMain, true, {300, 200}, Point{1500, 200}, {1500, 200}},
     {"a window larger than its monitor keeps its corner on it", one(400, 300), fixedPlace(), kMain, true, {50, 50},
      Point{0, 0}, {0, 0}},
 };

@@ -281,6 +281,62 @@ private slots:
         QVERIFY(area.contains(frame));
         QCOMPARE(w.left(), float(frame.x() * 15));
     }
+
+    // A window hidden and shown again is the same window: it comes back where its frame stood,
+    // both coordinates, and reads so while hidden; a place set while it is hidden is kept for
+    // the next showing. A window closed by its frame is loaded anew, and its Load places it.
+    void shownAgainComesBackWhereItWas_data() {
+        QTest::addColumn<int>("leftWhileHidden"); // in pixels, or none
+        QTest::addColumn<bool>("close");
+        QTest::addColumn<int>("left");
+        QTest::addColumn<int>("top");
+        const int none = std::numeric_limits<int>::min();
+        // clang-format off
+        QTest::newRow("shown again after a hide: its last place") << none << false << 100 << 50;
+        QTest::newRow("moved while hidden: there, its top kept")   << 200  << false << 200 << 50;
+        QTest::newRow("closed by its frame: its Load's place")     << none << true  << 300 << none;
+        // clang-format on
+    }
+    void shownAgainComesBackWhereItWas() {
+        QFETCH(int, leftWhileHidden);
+        QFETCH(bool, close);
+        QFETCH(int, left);
+        QFETCH(int, top);
+        const int none = std::numeric_limits<int>::min();
+        tk::TestHost host{"/games/pet"};
+        tk::Window w{host, timedWindow("Main", tk::Point{45, 345})};
+        int loads = 0;
+        w.onLoad = [&] {
+            if (loads++ > 0)
+                w.setLeft(300 * 15.0f);
+        };
+        w.show();
+        w.setLeft(100 * 15.0f);
+        w.setTop(50 * 15.0f);
+        if (close) {
+            testing::widgetOf(w)->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        } else {
+            w.hide();
+            QCOMPARE(w.left(), 100 * 15.0f);
+            QCOMPARE(w.top(), 50 * 15.0f);
+            if (leftWhileHidden != none) {
+                w.setLeft(leftWhileHidden * 15.0f);
+                QCOMPARE(w.left(), leftWhileHidden * 15.0f);
+                QCOMPARE(w.top(), 50 * 15.0f);
+            }
+        }
+        w.show();
+        QCOMPARE(loads, close ? 2 : 1);
+        const QRect frame = testing::widgetOf(w)->frameGeometry();
+        QCOMPARE(frame.x(), left);
+        if (top == none)
+            QCOMPARE(testing::widgetOf(w)->geometry().y(), 23);
+        else
+            QCOMPARE(frame.y(), top);
+        QCOMPARE(w.left(), float(frame.x() * 15));
+        QCOMPARE(w.top(), float(frame.y() * 15));
+    }
 };
 
 QTEST_MAIN(WindowTest)
