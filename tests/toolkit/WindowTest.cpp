@@ -304,7 +304,8 @@ private slots:
         QFETCH(int, top);
         const int none = std::numeric_limits<int>::min();
         tk::TestHost host{"/games/pet"};
-        tk::Window w{host, timedWindow("Main", tk::Point{45, 345})};
+        tk::Run run{host};
+        tk::Window w{run, timedWindow("Main", tk::Point{45, 345})};
         int loads = 0;
         w.onLoad = [&] {
             if (loads++ > 0)
