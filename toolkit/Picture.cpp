@@ -56,7 +56,9 @@ struct Descriptor {
     }
 };
 
-// The picture format its name asks for ("bmp", "ico"); Qt still looks at the content first.
+// The picture format its name asks for ("bmp", "ico"). Only that format's reader reads it: left
+// to look at the content, Qt would read a GIF or a JPEG named L1.bmp, and show a truncated one as
+// much of a picture as its bytes gave, with nothing to say it was cut short.
 QByteArray formatOf(const std::string& fullPath) {
     const auto dot = fullPath.find_last_of("./");
     if (dot == std::string::npos || fullPath[dot] != '.')
@@ -99,7 +101,9 @@ QPixmap detail::readPicture(const std::string& fullPath, struct stat& st, std::i
         QFile device;
         if (!device.open(file.fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
             throw fail(device.errorString().toStdString());
-        QImageReader reader(&device, formatOf(fullPath));
+        const QByteArray format = formatOf(fullPath);
+        QImageReader reader(&device, format);
+        reader.setAutoDetectImageFormat(format.isEmpty());
         if (!reader.canRead())
             throw fail(translated("Failure", "not a picture that can be read"));
         // Told by its header, before its pixels are read.

@@ -3,6 +3,7 @@
 // game's own bitmaps and icons each either load as a picture of sane size or fail with a message
 // naming the file; none crashes or hangs the program. The crafted files are also the seeds of the
 // picture fuzz targets (tests/fuzz/seeds/), and each row checks that its seed is its bytes.
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -268,6 +269,17 @@ void checkCrafted(const QString& file, const QByteArray& bytes, const QString& e
     QVERIFY2(outcome.startsWith(expected), qPrintable("got: " + outcome));
 }
 
+// A small JPEG of the game's teal, made by Qt.
+QByteArray jpegFile() {
+    QImage image(32, 32, QImage::Format_RGB32);
+    image.fill(QColor(0, 128, 128));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG");
+    return bytes;
+}
+
 // Every size a header gives is checked before it is used, whatever it says: the result is the
 // picture or the message naming the file, never an overflow.
 void addCraftedHeaderRows() {
@@ -323,6 +335,15 @@ void addCraftedHeaderRows() {
     QTest::newRow("8 bits, colour count 0xffffffff")
         << "palette-max.bmp" << with32(indexed, kColours, 0xffffffffu) << unreadable;
     QTest::newRow("8 bits, colour count 0, table cut") << "palette-cut.bmp" << indexed.left(54 + 512) << cut.left(23);
+    // A picture is read as the format its name gives and no other: a GIF or a JPEG by another
+    // name is no picture, whole or cut short (Qt, left to the content, showed a cut one in part).
+    const QByteArray gif = QByteArray::fromBase64("R0lGODdhAAABAEdJUCxGAQAgAAAAegACMgEAAAAAODdhegA=");
+    const QByteArray jpeg = jpegFile();
+    QTest::newRow("a GIF named .ico, cut short") << "gif.ico" << gif << notPicture;
+    QTest::newRow("a GIF named .bmp, cut short") << "gif.bmp" << gif << notPicture;
+    QTest::newRow("a JPEG named .bmp") << "jpeg.bmp" << jpeg << notPicture;
+    QTest::newRow("a JPEG named .bmp, cut short") << "jpeg-cut.bmp" << jpeg.left(jpeg.size() / 2) << notPicture;
+    QTest::newRow("a JPEG named .ico") << "jpeg.ico" << jpeg << notPicture;
 
     // An icon: its directory gives sides of 1 to 256 (0 for 256) and where its bitmap is; the
     // bitmap's own header gives its sides again (the height doubled for the mask).
