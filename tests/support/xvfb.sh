@@ -75,6 +75,9 @@
 #   window_gone NAME           waits until no visible window is named exactly NAME; false if one
 #                              still is
 #   client_of WINDOW           its client area on the screen: X Y WIDTH HEIGHT in pixels
+#   extents_of WINDOW          the frame its manager drew: LEFT RIGHT TOP BOTTOM in pixels (weston's
+#                              measured from its frame window, less its shadow, where $wm is weston)
+#   frame_of WINDOW            the whole window with its frame: X Y WIDTH HEIGHT in pixels
 #   rect_in LISTING FORM NAME  LEFT TOP WIDTH HEIGHT of control NAME of window FORM (main or food)
 #                              in LISTING, what the layouts tool printed (in twips, or in pixels
 #                              with --pixels); false if none
@@ -354,6 +357,44 @@ window_gone() { wait_for no_window_named "$1"; }
 client_of() {
     xwininfo -id "$1" | awk '/Absolute upper-left X:/ {x = $NF} /Absolute upper-left Y:/ {y = $NF}
                              /^  Width:/ {w = $2} /^  Height:/ {h = $2} END {print x, y, w, h}'
+}
+
+# The shadow weston's frame window carries around what it draws (its theme's margin, in pixels):
+# its left, right and bottom edges stand this far, plus the drawn border, from the client.
+WESTON_SHADOW=32
+
+# The frame its window manager drew around window $1: LEFT RIGHT TOP BOTTOM in pixels.
+extents_of() {
+    local extents
+    if [ "${wm:-}" = weston ]; then
+        # The window weston reparented the client into, less its shadow.
+        local parent
+        parent=$(xwininfo -id "$1" -children | awk '/Parent window id:/ {print $4}')
+        client_of "$parent" | {
+            read -r fx fy fw fh
+            read -r cx cy cw ch < <(client_of "$1")
+            echo $((cx - fx - WESTON_SHADOW)) $((fx + fw - cx - cw - WESTON_SHADOW)) \
+                $((cy - fy - WESTON_SHADOW)) $((fy + fh - cy - ch - WESTON_SHADOW))
+        }
+        return
+    fi
+    extents=$(xprop -id "$1" -notype _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p' | tr -d ',')
+    if [ -n "$extents" ]; then
+        echo "$extents"
+    else
+        # A manager that says nothing: the frame is the outermost window below the root.
+        xwininfo -id "$1" -frame | awk '/Absolute upper-left X:/ {x = $NF} /Absolute upper-left Y:/ {y = $NF}
+                                        /^  Width:/ {w = $2} /^  Height:/ {h = $2} END {print x, y, w, h}' |
+            { read -r fx fy fw fh; read -r cx cy cw ch < <(client_of "$1"); echo $((cx - fx)) $((fx + fw - cx - cw)) $((cy - fy)) $((fy + fh - cy - ch)); }
+    fi
+}
+
+# The whole window $1 with its frame: X Y WIDTH HEIGHT in pixels.
+frame_of() {
+    local x y w h l r t b
+    read -r x y w h < <(client_of "$1")
+    read -r l r t b < <(extents_of "$1")
+    echo $((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))
 }
 
 rect_in() {

@@ -104,23 +104,6 @@ fi
 QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
 
-extents_of() {
-    local extents
-    extents=$(xprop -id "$1" -notype _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p' | tr -d ',')
-    if [ -n "$extents" ]; then
-        echo "$extents"
-    else
-        xwininfo -id "$1" -frame | awk '/Absolute upper-left X:/ {x = $NF} /Absolute upper-left Y:/ {y = $NF}
-                                        /^  Width:/ {w = $2} /^  Height:/ {h = $2} END {print x, y, w, h}' |
-            { read -r fx fy fw fh; read -r cx cy cw ch < <(client_of "$1"); echo $((cx - fx)) $((fx + fw - cx - cw)) $((cy - fy)) $((fy + fh - cy - ch)); }
-    fi
-}
-frame_of() {
-    local x y w h l r t b
-    read -r x y w h < <(client_of "$1")
-    read -r l r t b < <(extents_of "$1")
-    echo $((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))
-}
 # Whether the manager has framed window $1: it says so in _NET_FRAME_EXTENTS (each of the three
 # managers here does).
 framed() { xprop -id "$1" -notype _NET_FRAME_EXTENTS 2>/dev/null | grep -q '='; }

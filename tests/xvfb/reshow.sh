@@ -58,14 +58,6 @@ echo "reshow: $wm manages the windows on $DISPLAY; the food window stands $food_
 QT_QPA_PLATFORM=xcb "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
 
-# The frame window $1 has: X Y WIDTH HEIGHT in pixels, from its client area and the frame's
-# extents the manager announces.
-frame_of() {
-    local x y w h l r t b
-    read -r x y w h < <(client_of "$1")
-    read -r l r t b < <(xprop -id "$1" -notype _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p' | tr -d ',') || true
-    echo $((x - ${l:-0})) $((y - ${t:-0})) $((w + ${l:-0} + ${r:-0})) $((h + ${t:-0} + ${b:-0}))
-}
 # Whether the frame of $window has held still for a second (ten looks a tenth apart), read into
 # $frame then.
 last= still=0

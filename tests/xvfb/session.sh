@@ -220,44 +220,6 @@ else
 fi
 program_pid=$!
 
-# The shadow weston's frame window carries around what it draws (its theme's margin, in pixels):
-# its left, right and bottom edges stand this far, plus the drawn border, from the client.
-WESTON_SHADOW=32
-
-# The frame its window manager drew around window $1: LEFT RIGHT TOP BOTTOM in pixels.
-extents_of() {
-    local extents
-    if [ "$wm" = weston ]; then
-        # The window weston reparented the client into, less its shadow.
-        local parent
-        parent=$(xwininfo -id "$1" -children | awk '/Parent window id:/ {print $4}')
-        client_of "$parent" | {
-            read -r fx fy fw fh
-            read -r cx cy cw ch < <(client_of "$1")
-            echo $((cx - fx - WESTON_SHADOW)) $((fx + fw - cx - cw - WESTON_SHADOW)) \
-                $((cy - fy - WESTON_SHADOW)) $((fy + fh - cy - ch - WESTON_SHADOW))
-        }
-        return
-    fi
-    extents=$(xprop -id "$1" -notype _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p' | tr -d ',')
-    if [ -n "$extents" ]; then
-        echo "$extents"
-    else
-        # A manager that says nothing: the frame is the outermost window below the root.
-        xwininfo -id "$1" -frame | awk '/Absolute upper-left X:/ {x = $NF} /Absolute upper-left Y:/ {y = $NF}
-                                        /^  Width:/ {w = $2} /^  Height:/ {h = $2} END {print x, y, w, h}' |
-            { read -r fx fy fw fh; read -r cx cy cw ch < <(client_of "$1"); echo $((cx - fx)) $((fx + fw - cx - cw)) $((cy - fy)) $((fy + fh - cy - ch)); }
-    fi
-}
-
-# The whole window $1 with its frame: X Y WIDTH HEIGHT in pixels.
-frame_of() {
-    local x y w h l r t b
-    read -r x y w h < <(client_of "$1")
-    read -r l r t b < <(extents_of "$1")
-    echo $((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))
-}
-
 # Where a frame X W that should start at $3 stands along one axis of the available area from $4,
 # $5 long: moved in by the least distance.
 clamp() {
