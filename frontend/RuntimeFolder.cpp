@@ -97,8 +97,12 @@ void makeRuntimeFolderIfNone() {
     if (pattern.size() >= sizeof folder)
         return;
     std::memcpy(folder, pattern.c_str(), pattern.size() + 1);
-    // A signal between the folder's making and its handler's waits for the handler.
-    const sigset_t ending = endingSignals();
+    // A signal between the folder's making and its handler's waits for the handler: a fault's
+    // signal too, which can only be one sent from outside here (kill -BUS), for no fault can
+    // come from these few calls.
+    sigset_t ending = endingSignals();
+    for (const int signal : kFaultSignals)
+        sigaddset(&ending, signal);
     sigset_t before;
     ::pthread_sigmask(SIG_BLOCK, &ending, &before);
     if (::mkdtemp(folder) == nullptr) { // 0700
