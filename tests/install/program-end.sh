@@ -27,17 +27,6 @@ cleanup() {
 trap cleanup EXIT
 
 mode=${1:-}
-# Whether the failure dialog has gone, Return pressed on it if not: a key sent as the dialog
-# maps can come before Qt has given it the focus, and is lost.
-dialog_dismissed() {
-    local window
-    dialog_shown || return 0
-    for window in $(xdotool search --onlyvisible --name '^Mimzel$' 2>/dev/null); do
-        xdotool key --window "$window" Return 2>/dev/null || true
-    done
-    return 1
-}
-
 case "$mode" in
 leaves-nothing) [ $# -eq 4 ] || fail "usage: program-end.sh leaves-nothing LAYOUTS PROGRAM EDITION" ;;
 x-lost) [ $# -eq 2 ] || fail "usage: program-end.sh x-lost PROGRAM" ;;
@@ -74,14 +63,15 @@ dialog_shown() {
     return 1
 }
 
-# Whether the failure dialog has gone, Return pressed on it if not: a key sent as the dialog
-# maps can come before Qt has given it the focus, and is lost.
+# Whether the failure dialog has gone, Return pressed if not, as a player presses it, to the
+# window with the focus: a key pressed as the dialog maps can come before Qt has given it the
+# focus, and is lost. Not sent to the dialog's window by name: xdotool then presses the key
+# through the server while the dialog has the focus and sends the release to the dialog's
+# window, which the press has closed, so the server holds Return down and repeats it into the
+# next program's dialog.
 dialog_dismissed() {
-    local window
     dialog_shown || return 0
-    for window in $(xdotool search --onlyvisible --name '^Mimzel$' 2>/dev/null); do
-        xdotool key --window "$window" Return 2>/dev/null || true
-    done
+    xdotool key Return 2>/dev/null || true
     return 1
 }
 
