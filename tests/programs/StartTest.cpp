@@ -106,7 +106,8 @@ struct Ending {
 };
 
 // Starts the program with ARGUMENTS and SETTINGS, waits for its runtime folder in TMPDIR (or for
-// it to end by itself), sends SIGNAL (0: none, it ends by itself), and waits for the end.
+// it to end by itself), sends SIGNAL (0: none, it ends by itself) the moment the folder is there,
+// and waits for the end.
 Ending endedBy(int signal, const QStringList& arguments, const QStringList& settings, const QString& temporary) {
     QProcess program;
     QStringList all = settings;
@@ -134,7 +135,7 @@ Ending endedBy(int signal, const QStringList& arguments, const QStringList& sett
             ending.ranOwnFolder = true;
         if (ending.ranOwnFolder && signal != 0)
             break;
-        ended = program.waitForFinished(20);
+        ended = program.waitForFinished(signal != 0 ? 0 : 20);
     }
     if (!ended) {
         ::kill(static_cast<pid_t>(program.processId()), signal != 0 ? signal : SIGTERM);
