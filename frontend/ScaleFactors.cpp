@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "toolkit/Readable.h"
+#include "toolkit/XcbReply.h"
 #include "toolkit/Words.h"
 
 namespace tk::detail {
@@ -58,13 +59,12 @@ std::string xftDpi() {
     if (screen == nullptr)
         return {};
     std::string resources;
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+    const tk::XcbReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
         connection,
-        xcb_get_property(connection, 0, screen->root, XCB_ATOM_RESOURCE_MANAGER, XCB_ATOM_STRING, 0, 1 << 16), nullptr);
+        xcb_get_property(connection, 0, screen->root, XCB_ATOM_RESOURCE_MANAGER, XCB_ATOM_STRING, 0, 1 << 16), nullptr));
     if (reply && reply->format == 8)
-        resources.assign(static_cast<const char*>(xcb_get_property_value(reply)),
-                         static_cast<std::size_t>(xcb_get_property_value_length(reply)));
-    std::free(reply);
+        resources.assign(static_cast<const char*>(xcb_get_property_value(reply.get())),
+                         static_cast<std::size_t>(xcb_get_property_value_length(reply.get())));
     const std::string key = "Xft.dpi:";
     for (std::size_t at = 0; at < resources.size();) {
         const std::size_t end = std::min(resources.find('\n', at), resources.size());

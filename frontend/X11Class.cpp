@@ -7,6 +7,8 @@
 
 #include <xcb/xcb.h>
 
+#include "toolkit/XcbReply.h"
+
 #include <cstdlib>
 #include <cstring>
 
@@ -35,14 +37,13 @@ private:
     // RESOURCE_NAME.
     void classify(xcb_window_t window) {
         std::string value;
-        xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        const tk::XcbReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
             connection_, xcb_get_property(connection_, 0, window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, 1024),
-            nullptr);
+            nullptr));
         if (reply && reply->format == 8) {
-            const auto* bytes = static_cast<const char*>(xcb_get_property_value(reply));
-            value.assign(bytes, strnlen(bytes, static_cast<std::size_t>(xcb_get_property_value_length(reply))));
+            const auto* bytes = static_cast<const char*>(xcb_get_property_value(reply.get()));
+            value.assign(bytes, strnlen(bytes, static_cast<std::size_t>(xcb_get_property_value_length(reply.get()))));
         }
-        std::free(reply);
         value += '\0';
         value += class_;
         value += '\0';

@@ -52,9 +52,9 @@ Geometry geometryOf(xcb_connection_t* c, xcb_window_t root, xcb_window_t window)
     const auto at = xcb_translate_coordinates(c, window, root, 0, 0);
     const auto size = xcb_get_geometry(c, window);
     const auto tree = xcb_query_tree(c, window);
-    const Reply<xcb_translate_coordinates_reply_t> atReply(xcb_translate_coordinates_reply(c, at, nullptr));
-    const Reply<xcb_get_geometry_reply_t> sizeReply(xcb_get_geometry_reply(c, size, nullptr));
-    const Reply<xcb_query_tree_reply_t> treeReply(xcb_query_tree_reply(c, tree, nullptr));
+    const XcbReply<xcb_translate_coordinates_reply_t> atReply(xcb_translate_coordinates_reply(c, at, nullptr));
+    const XcbReply<xcb_get_geometry_reply_t> sizeReply(xcb_get_geometry_reply(c, size, nullptr));
+    const XcbReply<xcb_query_tree_reply_t> treeReply(xcb_query_tree_reply(c, tree, nullptr));
     Geometry g;
     if (!atReply || !sizeReply || !treeReply)
         return g;
@@ -79,7 +79,7 @@ bool framedLater() {
     if (!x)
         return false;
     // A window manager is whoever redirects the root window's children to itself.
-    const Reply<xcb_get_window_attributes_reply_t> reply(
+    const XcbReply<xcb_get_window_attributes_reply_t> reply(
         xcb_get_window_attributes_reply(x->get(), xcb_get_window_attributes(x->get(), x->root()), nullptr));
     return reply && (reply->all_event_masks & XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT);
 }

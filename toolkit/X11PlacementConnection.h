@@ -14,14 +14,9 @@
 #include <string>
 
 #include "Placement.h"
+#include "XcbReply.h"
 
 namespace tk::detail {
-
-struct FreeDeleter {
-    void operator()(void* p) const { std::free(p); }
-};
-// A reply xcb hands out, freed with it.
-template <class T> using Reply = std::unique_ptr<T, FreeDeleter>;
 
 // weston's window manager says what it is only by name.
 inline constexpr const char* kWestonName = "Weston WM";
@@ -35,7 +30,7 @@ public:
         xcb_intern_atom_cookie_t* cookies = xcb_ewmh_init_atoms(c, &ewmh_);
         ready_ = cookies && xcb_ewmh_init_atoms_replies(&ewmh_, cookies, nullptr);
         // The root's property changes, beside whatever Qt asked of the root for itself.
-        const Reply<xcb_get_window_attributes_reply_t> attributes(
+        const XcbReply<xcb_get_window_attributes_reply_t> attributes(
             xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, root_), nullptr));
         const std::uint32_t mask = (attributes ? attributes->your_event_mask : 0) | XCB_EVENT_MASK_PROPERTY_CHANGE;
         xcb_change_window_attributes(c, root_, XCB_CW_EVENT_MASK, &mask);

@@ -20,7 +20,7 @@ std::vector<placement::Monitor> x11Monitors() {
     std::vector<placement::Monitor> monitors;
     const xcb_query_extension_reply_t* randr = xcb_get_extension_data(c, &xcb_randr_id);
     if (randr && randr->present) {
-        const Reply<xcb_randr_get_monitors_reply_t> reply(
+        const XcbReply<xcb_randr_get_monitors_reply_t> reply(
             xcb_randr_get_monitors_reply(c, xcb_randr_get_monitors(c, x->root(), 1), nullptr));
         if (reply)
             for (auto it = xcb_randr_get_monitors_monitors_iterator(reply.get()); it.rem;
@@ -42,7 +42,7 @@ std::vector<placement::Monitor> x11Monitors() {
             windows.assign(clients.windows, clients.windows + clients.windows_len);
             xcb_ewmh_get_windows_reply_wipe(&clients);
         }
-        if (const Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, x->root()), nullptr));
+        if (const XcbReply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, x->root()), nullptr));
             tree) {
             const xcb_window_t* children = xcb_query_tree_children(tree.get());
             windows.insert(windows.end(), children, children + xcb_query_tree_children_length(tree.get()));
