@@ -43,6 +43,17 @@ for tag in "${UNWANTED_TAGS[@]}"; do
 done
 [ -z "$bad" ] || fail "lintian: $bad"
 
+# Stack clash and control-flow protection on every compile: debian/rules adds them where Debian
+# 12's flags lack them. hardening-check cannot tell either there (packaging/README.md), so the
+# compiler's command lines are read instead.
+if [ "$(dpkg --print-architecture)" = amd64 ]; then
+    compiles=$(grep -cE -- ' -o [^ ]*\.o -c /' "$work/build.log" || true)
+    unprotected=$(awk '/ -o [^ ]*\.o -c \// && !(/-fstack-clash-protection/ && /-fcf-protection/)' "$work/build.log")
+    [ "${compiles:-0}" -gt 0 ] || fail "the package build log shows no compiler command line"
+    [ -z "$unprotected" ] ||
+        fail "compiled without stack clash or control-flow protection: $(head -c 600 <<<"$unprotected")"
+fi
+
 depends=$(dpkg-deb -f "$deb" Depends)
 # The fonts as Debian 12 has them (fonts-liberation2) and as later releases do (fonts-liberation 2).
 [[ ",$depends," =~ [,\ ]"fonts-liberation (>= 1:2) | fonts-liberation2"[\ ,] ]] ||
