@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "toolkit/Readable.h"
-#include "toolkit/XcbReply.h"
 #include "toolkit/Words.h"
+#include "toolkit/XcbReply.h"
 
 namespace tk::detail {
 
@@ -61,7 +61,8 @@ std::string xftDpi() {
     std::string resources;
     const tk::XcbReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
         connection,
-        xcb_get_property(connection, 0, screen->root, XCB_ATOM_RESOURCE_MANAGER, XCB_ATOM_STRING, 0, 1 << 16), nullptr));
+        xcb_get_property(connection, 0, screen->root, XCB_ATOM_RESOURCE_MANAGER, XCB_ATOM_STRING, 0, 1 << 16),
+        nullptr));
     if (reply && reply->format == 8)
         resources.assign(static_cast<const char*>(xcb_get_property_value(reply.get())),
                          static_cast<std::size_t>(xcb_get_property_value_length(reply.get())));
