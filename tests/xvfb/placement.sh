@@ -25,19 +25,8 @@
 # A manager, Xorg or python3-xlib that cannot run here skips the session (status 77).
 set -euo pipefail
 
-WAIT_S=20
-SKIP=77
 here=$(dirname "$0")
-. "$here/../support/xvfb.sh"
-
-fail() {
-    echo "placement: $*" >&2
-    exit 1
-}
-skip() {
-    echo "placement: skipped: $*"
-    exit "$SKIP"
-}
+. "$here/common.sh" placement
 
 [ $# -eq 6 ] && [ "$1" = --wm ] || fail "usage: placement.sh --wm NAME CASE PROGRAM EDITION LAYOUTS"
 wm=$2 case_=$3 program=$4 edition=$5 layouts=$6

@@ -13,19 +13,8 @@
 # session (status 77).
 set -euo pipefail
 
-WAIT_S=20
-SKIP=77
 here=$(dirname "$0")
-. "$here/../support/xvfb.sh"
-
-fail() {
-    echo "reshow: $*" >&2
-    exit 1
-}
-skip() {
-    echo "reshow: skipped: $*"
-    exit "$SKIP"
-}
+. "$here/common.sh" reshow
 
 [ $# -eq 5 ] && [ "$1" = --wm ] || fail "usage: reshow.sh --wm NAME PROGRAM EDITION LAYOUTS"
 wm=$2 program=$3 edition=$4 layouts=$5

@@ -54,19 +54,8 @@
 # Each session takes the first free display number, so sessions run side by side.
 set -euo pipefail
 
-WAIT_S=20 # for the server, a window to appear, move or go, the program to end
-SKIP=77
 here=$(dirname "$0")
-. "$here/../support/xvfb.sh"
-
-fail() {
-    echo "session: $*" >&2
-    exit 1
-}
-skip() {
-    echo "session: skipped: $*"
-    exit "$SKIP"
-}
+. "$here/common.sh" session
 
 arguments=("$@")
 wm=
