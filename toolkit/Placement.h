@@ -93,17 +93,18 @@ struct Wanted {
 // Where a window asks to stand before it is mapped: the frame's corner, or nothing. A window
 // manager that honours moves places a new window itself, so only a window that sets both
 // coordinates (a fixed place, or the place a window shown again had when it was hidden) asks; the
-// free coordinate stays the manager's, and the one set is applied once the window is framed. Under a manager that takes a place only when the window is
-// made (`honoursMoves` false), a window that sets any coordinate asks, its free one taken from the
-// window it is measured from. The frame's size is the client's grown by the margins.
+// free coordinate stays the manager's, and the one set is applied once the window is framed.
+// Under a manager that takes a place only when the window is made (`honoursMoves` false), a
+// window that sets any coordinate asks, its free one taken from the window it is measured from.
+// The frame's size is the client's grown by the margins.
 std::optional<Point> askedFrame(const std::vector<Monitor>& monitors, const Wanted& wanted, Size client,
                                 const Margins& margins, bool honoursMoves);
 
 // Where the frame's corner goes once the window system has framed the window and put it at
-// `framed`: the coordinates the game sets (the layout's client place less the margins, or the place
-// the window had when it was hidden; then the frame coordinates set since), the others left where the window system put them, and the whole
-// frame kept in the available area of its monitor: that of the window it is measured from, or
-// else the monitor that holds the corner.
+// `framed`: the coordinates the game sets (the layout's client place less the margins, or the
+// place the window had when it was hidden; then the frame coordinates set since), the others left
+// where the window system put them, and the whole frame kept in the available area of its
+// monitor: that of the window it is measured from, or else the monitor that holds the corner.
 Point placedFrame(const std::vector<Monitor>& monitors, const Wanted& wanted, const Box& framed,
                   const Margins& margins);
 
